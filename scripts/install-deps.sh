@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs the Debian packages the build needs, only when one is missing.
+set -eu
+PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev lib2geom-dev libboost-dev \
+libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core binutils"
+missing=""
+for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+# shellcheck disable=SC2086
+$SUDO apt-get install -y --no-install-recommends $missing
