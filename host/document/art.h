@@ -1,0 +1,158 @@
+#pragma once
+// Nodes of the art tree and the layers that hold them. Read-only here: every change goes
+// through Document so that undo, the live-node set and change listeners stay truthful.
+
+#include "host/document/style.h"
+#include "host/document/types.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gw::doc {
+
+class Document;
+class Layer;
+
+enum class ArtType : int16_t {
+    Group = 1,
+    Path = 2,
+    CompoundPath = 3,
+    PluginArt = 10, // visible form is its result group
+    TextFrame = 12,
+};
+
+// Attribute bits of an art object.
+namespace attr {
+inline constexpr uint32_t Selected = 1;
+inline constexpr uint32_t Locked = 2;
+inline constexpr uint32_t Hidden = 4;
+} // namespace attr
+
+// A handle equal to its anchor point is retracted.
+struct Anchor {
+    ArtPoint point;
+    ArtPoint in;
+    ArtPoint out;
+    bool corner = false;
+    bool operator==(const Anchor&) const = default;
+};
+
+// Per-anchor selection state.
+enum class AnchorSelection : uint8_t {
+    None = 0,
+    Anchor = 1,
+    InHandle = 2,
+    OutHandle = 3,
+    BothHandles = 4
+};
+
+// Segment i runs from anchors[i].point via anchors[i].out and anchors[i+1].in to
+// anchors[i+1].point; a closed path has segment n-1 back to anchor 0.
+struct PathData {
+    std::vector<Anchor> anchors;
+    std::vector<AnchorSelection> selection; // same length as anchors
+    bool closed = false;
+    bool operator==(const PathData&) const = default;
+};
+
+enum class TextKind : int { Point = 0, Area = 1, OnPath = 2 };
+
+struct TextData {
+    TextKind kind = TextKind::Point;
+    std::string contents;          // UTF-8; '\r' separates paragraphs
+    std::string charStyle;         // character style name; empty means the normal style
+    std::optional<float> fontSize; // local override of the style's size
+    // Glyph space (y up) to artwork; for point text its origin is the baseline start.
+    Matrix matrix;
+    int orientation = 0;  // 0 horizontal, 1 vertical
+    float pathOffset = 0; // text on a path: start offset along the path, points
+    bool operator==(const TextData&) const = default;
+};
+
+// Everything of a node except its place in the tree; undo restores it as one value.
+struct ArtContent {
+    std::string name;
+    std::string svgId;
+    uint32_t attributes = 0;
+    PathStyle style;
+    PathData path;            // Path only
+    TextData text;            // TextFrame only
+    std::string pluginSource; // PluginArt only: the id of what a <use> referenced
+    bool operator==(const ArtContent&) const = default;
+};
+
+class Art {
+  public:
+    ArtType type() const { return type_; }
+    const ArtContent& content() const { return content_; }
+
+    // Owner in the tree: the group, compound path or layer group holding it; for a result
+    // group its plug-in art, for a frame path its text frame; null for a layer group.
+    Art* parent() const { return parent_; }
+    Layer* layer() const; // the layer it belongs to
+    bool isLayerGroup() const { return layerOfGroup_ != nullptr; }
+
+    // Children in paint order, back to front (groups, compound paths, layer groups).
+    const std::vector<std::unique_ptr<Art>>& children() const { return children_; }
+    std::size_t indexInParent() const { return index_; } // among the parent's children
+
+    // The host's sibling order runs top-down: first child is the frontmost.
+    Art* topmostChild() const { return children_.empty() ? nullptr : children_.back().get(); }
+    Art* nextBelow() const; // the sibling painted just behind this one, or null
+
+    Art* resultGroup() const {
+        return owned_.get() && type_ == ArtType::PluginArt ? owned_.get() : nullptr;
+    }
+    Art* framePath() const {
+        return owned_.get() && type_ == ArtType::TextFrame ? owned_.get() : nullptr;
+    }
+
+    const std::string& name() const { return content_.name; }
+    const std::string& svgId() const { return content_.svgId; }
+    uint32_t attributes() const { return content_.attributes; }
+    bool has(uint32_t attribute) const { return (content_.attributes & attribute) != 0; }
+    const PathStyle& style() const { return content_.style; }
+
+    const std::vector<Anchor>& anchors() const { return content_.path.anchors; }
+    const std::vector<AnchorSelection>& anchorSelection() const { return content_.path.selection; }
+    bool closed() const { return content_.path.closed; }
+    std::size_t segmentCount() const; // n-1 open, n closed (0 for fewer than two anchors open)
+
+    const TextData& text() const { return content_.text; }
+
+  private:
+    friend class Document;
+    friend struct DocumentEdit;
+    explicit Art(ArtType type) : type_(type) {}
+
+    ArtType type_;
+    ArtContent content_;
+    Art* parent_ = nullptr;
+    std::size_t index_ = 0;
+    Layer* layerOfGroup_ = nullptr; // set on a layer group only
+    std::vector<std::unique_ptr<Art>> children_;
+    std::unique_ptr<Art> owned_; // result group or frame path
+};
+
+// A layer's state lives in its layer group's attributes: locked = not editable, hidden = not
+// visible, so ancestor checks on art see the layer like any other group.
+class Layer {
+  public:
+    const std::string& title() const { return title_; }
+    Art* group() const { return group_.get(); } // the layer's first art
+    bool editable() const { return !group_->has(attr::Locked); }
+    bool visible() const { return !group_->has(attr::Hidden); }
+
+  private:
+    friend class Document;
+    friend struct DocumentEdit;
+    Layer() = default;
+
+    std::string title_;
+    std::unique_ptr<Art> group_;
+};
+
+} // namespace gw::doc

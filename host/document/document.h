@@ -1,0 +1,223 @@
+#pragma once
+// One open drawing: layers, the art tree, styles, text resources, artboards, views and undo.
+//
+// Art handles are plain pointers. A node stays at its address until the document is destroyed,
+// even after it is removed (undo keeps it), so `contains` can refuse a stale handle and a new
+// node never reuses the address of a dead one.
+
+#include "host/document/art.h"
+#include "host/document/style.h"
+#include "host/document/text.h"
+#include "host/document/types.h"
+#include "host/document/view.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace gw::doc {
+
+// Paint order codes for creating art and layers.
+enum class Placement : int16_t {
+    Above = 1,          // just in front of the reference, same parent
+    Below = 2,          // just behind the reference
+    InsideOnTop = 3,    // frontmost child of the reference
+    InsideOnBottom = 4, // backmost child of the reference
+    AboveAll = 5,       // layers: above all layers
+    BelowAll = 6,       // layers: below all layers
+};
+
+enum class RulerUnits : int {
+    Inches = 1,
+    Centimeters = 2,
+    Points = 3,
+    Picas = 4,
+    Millimeters = 5,
+    Pixels = 6
+};
+
+struct Artboard {
+    std::string name;
+    ArtRect bounds;
+    ArtPoint rulerOrigin;
+    bool operator==(const Artboard&) const = default;
+};
+
+// Art matches when its type equals `type` (-1 any) and (attributes & mask) == value.
+struct MatchSpec {
+    int16_t type = -1;
+    uint32_t mask = 0;
+    uint32_t value = 0;
+};
+
+enum class ChangeKind {
+    Inserted,  // the node is now in the tree (also when undo brings it back)
+    Removed,   // the node is about to leave the tree; still readable during the call
+    Modified,  // its content changed (geometry, style, attributes, name or text)
+    Resources, // a document-wide setting changed; art is null
+};
+
+struct ArtChange {
+    ChangeKind kind;
+    const Art* art;
+};
+
+// Document-wide settings; undo restores them as one value.
+struct DocumentResources {
+    std::vector<NamedGraphicStyle> graphicStyles;
+    std::vector<CharStyle> charStyles; // the normal style is always first
+    std::vector<Artboard> artboards;
+    int activeArtboard = 0;
+    RulerUnits rulerUnits = RulerUnits::Points;
+    ArtRect documentRect;
+    PathStyle currentPathStyle; // the style new art is given
+    bool operator==(const DocumentResources&) const = default;
+};
+
+class Document {
+  public:
+    Document(); // no layers, one view
+    ~Document();
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    // A page of width × height points with one artboard and one layer "Layer 1".
+    static std::unique_ptr<Document> createBlank(float width, float height);
+
+    std::string filePath; // where it was opened from or last saved to
+
+    // ---- layers, bottom layer first -------------------------------------------------------
+    const std::vector<std::unique_ptr<Layer>>& layers() const { return layers_; }
+    Layer* insertLayer(Layer* reference, Placement placement, std::string_view title = {});
+    bool removeLayer(Layer* layer); // refuses the last layer
+    void setLayerTitle(Layer* layer, std::string_view title);
+    void setLayerEditable(Layer* layer, bool editable);
+    void setLayerVisible(Layer* layer, bool visible);
+    Layer* layerByTitle(std::string_view title) const;
+    Layer* currentLayer() const;
+    void setCurrentLayer(Layer* layer);
+    bool contains(const Layer* layer) const;
+
+    // ---- the live-node set ---------------------------------------------------------------------
+    // True while the node is part of the document, owned parts included (result groups, frame
+    // paths and what they hold). O(1).
+    bool contains(const Art* art) const { return live_.contains(art); }
+
+    // ---- creating and removing art (null / false on a refused request) -------------------------
+    // Types: Group, Path, CompoundPath, PluginArt (with an empty result group) and TextFrame
+    // (point text at the origin). Placement 1..4; InsideOn* needs a container reference
+    // (group, compound path, layer group); Above/Below need a reference with a parent.
+    Art* createArt(ArtType type, Placement placement, Art* reference);
+    // Area and path text come with an empty frame path to fill through setPath.
+    Art* createTextFrame(TextKind kind, Placement placement, Art* reference, ArtPoint anchor = {},
+                         int orientation = 0);
+    bool removeArt(Art* art); // refuses layer groups, result groups and frame paths
+    // Moves art to a new place in the tree (undoable); refuses moving into its own subtree.
+    bool moveArt(Art* art, Placement placement, Art* reference);
+
+    // ---- changing art ------------------------------------------------------------------------
+    void setName(Art* art, std::string_view name);
+    void setSvgId(Art* art, std::string_view id);
+    void setAttributes(Art* art, uint32_t mask, uint32_t value); // only the bits in mask
+    void setStyle(Art* art, const PathStyle& style);
+
+    void setPath(Art* path, std::vector<Anchor> anchors, bool closed);
+    void setAnchorCount(Art* path, std::size_t count); // new anchors copy the last one
+    bool setAnchors(Art* path, std::size_t first, std::span<const Anchor> anchors);
+    void setClosed(Art* path, bool closed);
+    void setAnchorSelection(Art* path, std::size_t index, AnchorSelection state);
+
+    // Points and handles move; text matrices compose; strokes scale by strokeScale.
+    void transform(Art* art, const Matrix& m, double strokeScale = 1);
+
+    void setTextContents(Art* frame, std::string_view utf8);
+    void setTextData(Art* frame, const TextData& text); // whole text record at once
+    void setPluginSource(Art* pluginArt, std::string_view source);
+
+    // Geometric bounds (no stroke); nullopt for empty groups and paths without anchors.
+    std::optional<ArtRect> bounds(const Art* art) const;
+
+    // ---- selection (not recorded for undo, like a host) -----------------------------------------
+    void deselectAll();
+
+    // ---- finding art -----------------------------------------------------------------------
+    // Document order: layers bottom first, each tree depth-first, parent before children, back to
+    // front. Layer groups and owned parts (result groups, frame paths) are not matched.
+    std::vector<Art*> matchArt(std::span<const MatchSpec> specs) const;
+    void matchArt(std::span<const MatchSpec> specs, std::vector<Art*>& out) const;
+    Art* findById(std::string_view svgId) const; // first in document order, owned parts included
+    // Visits every node in document order, owned parts included (after their owner).
+    void forEachArt(const std::function<void(Art*)>& visit) const;
+
+    // ---- styles, artboards, units ------------------------------------------------------------
+    const DocumentResources& resources() const { return resources_; }
+    void setResources(const DocumentResources& resources); // whole record, undoable
+
+    const NamedGraphicStyle* graphicStyle(std::string_view name) const;
+    bool addGraphicStyle(const NamedGraphicStyle& style); // false when the name is taken
+    bool applyGraphicStyle(Art* art, std::string_view name);
+    void setCurrentPathStyle(const PathStyle& style);
+    const std::vector<Artboard>& artboards() const { return resources_.artboards; }
+    int activeArtboard() const { return resources_.activeArtboard; }
+    RulerUnits rulerUnits() const { return resources_.rulerUnits; }
+    void setRulerUnits(RulerUnits units);
+    ArtRect documentRect() const { return resources_.documentRect; }
+
+    // ---- text engine -------------------------------------------------------------------------
+    const CharStyle* charStyle(std::string_view name) const;
+    const CharStyle& normalCharStyle() const { return resources_.charStyles.front(); }
+    TextStatus createCharStyle(std::string_view name);
+    TextStatus setCharFeatures(std::string_view name, const CharFeatures& features); // replaces
+    // The frame's whole text; frame null when art is not a live text frame.
+    TextRange textRange(Art* frame) const;
+    // Inserts ISO 8859-1 text at the range's end; the range grows to cover it.
+    TextStatus insertLatin1(TextRange& range, std::string_view latin1);
+    TextStatus insertUtf8(TextRange& range, std::string_view utf8);
+    // One style per frame in this engine: a style applied to any range styles the whole frame.
+    TextStatus applyCharStyle(const TextRange& range, std::string_view name);
+    float fontSize(const Art* frame) const; // effective: override, style, normal style
+    float leading(const Art* frame) const;
+
+    // ---- undo ----------------------------------------------------------------------------------
+    // Everything from one beginStep to the next is one step; changes made before any beginStep
+    // form a step of their own. undo() reverts the latest step whole.
+    void beginStep();
+    bool canUndo() const;
+    bool undo();
+    void clearUndo(); // after loading: the loaded state is the start
+
+    // ---- change tracking -----------------------------------------------------------------------
+    uint64_t version() const { return version_; } // grows with every change
+    using Listener = std::function<void(const ArtChange&)>;
+    int addListener(Listener listener);
+    void removeListener(int id);
+
+    // ---- views, view 0 first ---------------------------------------------------------------
+    const std::vector<std::unique_ptr<DocumentView>>& views() const { return views_; }
+    DocumentView* addView();
+    bool removeView(DocumentView* view); // refuses the last view
+
+  private:
+    friend struct DocumentEdit;
+    struct UndoLog;
+
+    std::vector<std::unique_ptr<Layer>> layers_;
+    Layer* currentLayer_ = nullptr;
+    DocumentResources resources_;
+    std::unordered_set<const Art*> live_;
+    std::vector<std::unique_ptr<Art>> graveyard_; // undone creations: addresses stay reserved
+    std::vector<std::unique_ptr<Layer>> layerGraveyard_;
+    std::unique_ptr<UndoLog> undo_;
+    uint64_t version_ = 0;
+    std::vector<std::pair<int, Listener>> listeners_;
+    int nextListenerId_ = 1;
+    std::vector<std::unique_ptr<DocumentView>> views_;
+};
+
+} // namespace gw::doc
