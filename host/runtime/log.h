@@ -1,0 +1,19 @@
+#pragma once
+// The observation log: one JSON object per event, field "ev" naming it. The session runner
+// installs a sink; without one, records are dropped.
+
+#include <QJsonObject>
+
+#include <functional>
+
+namespace gw {
+
+class ObservationLog {
+  public:
+    using Sink = std::function<void(const QJsonObject&)>;
+    static void setSink(Sink sink);
+    static bool enabled();
+    static void record(const QJsonObject& record);
+};
+
+} // namespace gw

@@ -1,0 +1,46 @@
+#pragma once
+// Every suite the host offers, by name and version. Acquisitions are counted per suite so that
+// releases can be checked to balance; a named suite can be made to fail for tests.
+
+#include "hostapi/types.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace gw {
+
+class SuiteRegistry {
+  public:
+    // Registers the function table of a suite; the table must outlive the registry.
+    void add(const char* name, int32_t version, const void* table);
+    // Offers an empty table for every catalog suite nobody registered and that has no
+    // operations in hostapi; other missing suites fail with kSuiteNotFoundErr.
+    void addEmptyTablesForUnusedSuites();
+
+    HostErr acquire(const char* name, int32_t version, const void** table);
+    HostErr release(const char* name, int32_t version);
+
+    int outstanding(const std::string& name) const; // acquisitions not yet released
+    int totalOutstanding() const;
+    bool has(const std::string& name) const;
+
+    void failAcquisitionOf(const std::string& name) { failing_.insert(name); }
+    void clearFailures() { failing_.clear(); }
+
+  private:
+    struct Entry {
+        int32_t version = 0;
+        const void* table = nullptr;
+        int outstanding = 0;
+    };
+    std::map<std::string, Entry> suites_;
+    std::set<std::string> failing_;
+};
+
+// Each group of suites registers itself here; Host calls all three at start.
+void registerCoreSuites(SuiteRegistry& registry);     // host/runtime/core_suites/
+void registerDialogSuites(SuiteRegistry& registry);   // host/runtime/dialogs/
+void registerDocumentSuites(SuiteRegistry& registry); // host/runtime/document_suites/
+
+} // namespace gw
