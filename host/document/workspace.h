@@ -12,7 +12,7 @@ class Workspace {
   public:
     const std::vector<std::unique_ptr<Document>>& documents() const { return documents_; }
     Document* add(std::unique_ptr<Document> document); // becomes current
-    bool close(Document* document);                    // the next one becomes current
+    bool close(Document* document); // the latest opened of the rest becomes current
     bool contains(const Document* document) const;
     Document* current() const { return current_; }
     void setCurrent(Document* document);

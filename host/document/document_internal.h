@@ -1,0 +1,79 @@
+#pragma once
+// Internals shared by the document's source files; not part of the model's interface.
+
+#include "host/document/document.h"
+
+#include <variant>
+
+namespace gw::doc {
+
+struct InsertedArt {
+    Art* art;
+};
+struct RemovedArt {
+    std::unique_ptr<Art> art;
+    Art* parent;
+    std::size_t index;
+};
+struct MovedArt {
+    Art* art;
+    Art* oldParent;
+    std::size_t oldIndex;
+};
+struct ChangedArt {
+    Art* art;
+    ArtContent before;
+};
+struct InsertedLayer {
+    Layer* layer;
+};
+struct RemovedLayer {
+    std::unique_ptr<Layer> layer;
+    std::size_t index;
+};
+struct RetitledLayer {
+    Layer* layer;
+    std::string before;
+};
+struct ChangedResources {
+    DocumentResources before;
+};
+
+using UndoRecord = std::variant<InsertedArt, RemovedArt, MovedArt, ChangedArt, InsertedLayer,
+                                RemovedLayer, RetitledLayer, ChangedResources>;
+
+struct Document::UndoLog {
+    std::vector<std::vector<UndoRecord>> steps;
+    bool stepOpen = false;
+    bool replaying = false; // undo in progress: record nothing
+};
+
+// Tree surgery that keeps indices, the live-node set and listeners right.
+struct DocumentEdit {
+    static void record(Document& d, UndoRecord r);
+    static void notify(Document& d, ChangeKind kind, const Art* art);
+    static void notifySubtree(Document& d, ChangeKind kind, const Art* art);
+
+    static void attach(Document& d, Art* parent, std::size_t index, std::unique_ptr<Art> art);
+    static std::unique_ptr<Art> detach(Document& d, Art* art);
+    static void attachLayer(Document& d, std::size_t index, std::unique_ptr<Layer> layer);
+    static std::unique_ptr<Layer> detachLayer(Document& d, Layer* layer);
+
+    static void setLive(Document& d, Art* art, bool live);
+    static std::unique_ptr<Art> newArt(Document& d, ArtType type);
+    static std::unique_ptr<Layer> newLayer(std::string_view title);
+
+    // Records the node's content, lets change() edit it, tells the listeners.
+    template <class Change> static void modify(Document& d, Art* art, Change change) {
+        record(d, ChangedArt{art, art->content_});
+        change(art->content_);
+        notify(d, ChangeKind::Modified, art);
+    }
+    static ArtContent& content(Art* art) { return art->content_; }
+    static void revert(Document& d, UndoRecord& record);
+    static void changeResources(Document& d, const DocumentResources& next);
+    static bool isOwnedPart(const Art* art);
+    static bool isContainer(const Art* art);
+};
+
+} // namespace gw::doc
