@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/geometry/segment_index.h"
+
+namespace gw::geometry {
+
+// A segment index that follows its document's changes (edits, removals, undo) as they happen.
+class LiveSegmentIndex {
+  public:
+    explicit LiveSegmentIndex(doc::Document& document);
+    ~LiveSegmentIndex();
+    LiveSegmentIndex(LiveSegmentIndex const&) = delete;
+    LiveSegmentIndex& operator=(LiveSegmentIndex const&) = delete;
+
+    SegmentIndex const& index() const { return index_; }
+
+  private:
+    void apply(doc::ArtChange const& change);
+
+    doc::Document& document_;
+    SegmentIndex index_;
+    int listener_;
+};
+
+} // namespace gw::geometry
