@@ -131,8 +131,8 @@ struct PluginGlobals {
     AnnotatorHandle annotator_handle;
     TimerHandle timer_handle;
     NotifierHandle notifier_handles[kNotifierCount];
-    IconRef ring_icons[kRingIconCount];
-    IconRef direction_icons[kDirectionIconCount];
+    IconRef ring_icons[kRingIconCount];           // null where a picture did not load
+    IconRef direction_icons[kDirectionIconCount]; // likewise
 
     // Start-up state not stored by the plug-in.
     int32_t ruler_in_4th_quad;
