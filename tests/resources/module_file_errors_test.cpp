@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 
 namespace gw::resources::testing {
 namespace {
@@ -141,6 +142,27 @@ TEST(ModuleFile, BuiltModuleCarriesItsResourceSection) {
     ASSERT_TRUE(range.has_value());
     EXPECT_GT(range->size, kHeaderSize);
     EXPECT_NO_THROW(ModuleResources::open(kModuleFile));
+}
+
+// Whatever bytes of the archive are spoilt, the reader either reads it or refuses it; it never
+// reads outside the section (the sanitizer build checks that).
+TEST(ModuleFile, SpoiltArchiveBytesAreRefusedNeverMisread) {
+    const auto range = findElfSection(kModuleFile, kSectionName);
+    ASSERT_TRUE(range.has_value());
+    const Bytes pristine = readFileRange(kModuleFile, *range);
+    std::mt19937 random(2024);
+    for (int round = 0; round < 2000; ++round) {
+        Bytes archive = pristine;
+        for (int flips = 0; flips < 3; ++flips)
+            archive[random() % archive.size()] ^= static_cast<unsigned char>(1u << (random() % 8));
+        if (round % 10 == 0) archive.resize(random() % archive.size());
+        try {
+            decodeArchive(archive, "spoilt.aip");
+        } catch (const ModuleFileError& error) {
+            EXPECT_EQ(error.file(), "spoilt.aip");
+            EXPECT_FALSE(error.reason().empty());
+        }
+    }
 }
 
 } // namespace
