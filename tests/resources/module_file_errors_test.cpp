@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <sys/stat.h>
 
 namespace gw::resources::testing {
 namespace {
@@ -53,6 +54,8 @@ const DamageCase kDamageCases[] = {
     {"MissingFile", [](const auto&) {}, "cannot be opened (No such file or directory)"},
     {"Folder", [](const auto& target) { std::filesystem::create_directory(target); },
      "is a folder"},
+    {"Pipe", [](const auto& target) { ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0); },
+     "is not a regular file"},
     {"EmptyFile", [](const auto& target) { writeText(target, ""); }, "the file is empty"},
     {"TextFile",
      [](const auto& target) { writeText(target, "#!/bin/sh\necho this is a script\n"); },

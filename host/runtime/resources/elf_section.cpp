@@ -19,8 +19,13 @@ static_assert(std::endian::native == std::endian::little,
 class CheckedFile {
   public:
     explicit CheckedFile(const std::filesystem::path& file) : path_(file) {
+        // A pipe or device would block or never end; only plain files can be modules.
         std::error_code error;
-        if (std::filesystem::is_directory(file, error)) fail("is a folder, not a module file");
+        const auto type = std::filesystem::status(file, error).type();
+        if (type == std::filesystem::file_type::directory) fail("is a folder, not a module file");
+        if (type != std::filesystem::file_type::not_found &&
+            type != std::filesystem::file_type::regular && !error)
+            fail("is not a regular file, so it cannot be a module");
         in_.open(file, std::ios::binary);
         if (!in_) fail(std::string("cannot be opened (") + std::strerror(errno) + ")");
         in_.seekg(0, std::ios::end);
