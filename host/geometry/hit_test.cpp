@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace gw::geometry {
 namespace {
@@ -23,6 +24,12 @@ bool isFramePath(doc::Art const& path) {
     return path.parent() != nullptr && path.parent()->type() == doc::ArtType::TextFrame;
 }
 
+// Coordinates are far from overflow, so the plain root is safe and much cheaper than hypot.
+double distanceBetween(Geom::Point a, Geom::Point b) {
+    double const dx = a.x() - b.x(), dy = a.y() - b.y();
+    return std::sqrt(dx * dx + dy * dy);
+}
+
 // Distance from p to the box around a segment's control points, which holds the segment.
 double hullDistance(Cubic const& c, Geom::Point p) {
     double left = c[0].x(), right = left, bottom = c[0].y(), top = bottom;
@@ -32,7 +39,7 @@ double hullDistance(Cubic const& c, Geom::Point p) {
     }
     double const dx = std::max({left - p.x(), 0.0, p.x() - right});
     double const dy = std::max({bottom - p.y(), 0.0, p.y() - top});
-    return std::hypot(dx, dy);
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // The handles a host shows: those of anchors whose state names a handle, and both handles of
@@ -70,13 +77,26 @@ class OutlineSearch {
             if (shown.in && a.in != a.point) offerPoint(path, HitType::InHandle, a.in, i);
             if (shown.out && a.out != a.point) offerPoint(path, HitType::OutHandle, a.out, i);
         }
-        if (!targets_.segments) return;
+        if (!targets_.segments || pointHit_) return; // a point near wins over every segment
         std::uint32_t const segments = std::min<std::uint32_t>(end, path.segmentCount());
-        for (std::uint32_t i = first; i < segments; ++i)
-            offerSegment(path, i);
+        for (std::uint32_t i = first; i < segments; ++i) {
+            double const bound = hullDistance(segmentCubic(path, i), point_);
+            if (bound <= tolerance_) nearSegments_.push_back({bound, &path, i});
+        }
     }
 
-    std::optional<Hit> result() const { return pointHit_ ? pointHit_ : segmentHit_; }
+    // Points win over segments, so segments are measured only when no point is near, nearest
+    // hull first, until no hull is nearer than the best segment found.
+    std::optional<Hit> result() {
+        if (pointHit_) return pointHit_;
+        std::sort(nearSegments_.begin(), nearSegments_.end(),
+                  [](NearSegment const& a, NearSegment const& b) { return a.bound < b.bound; });
+        for (NearSegment const& near : nearSegments_) {
+            if (near.bound > segmentDistance_) break;
+            offerSegment(*near.path, near.segment);
+        }
+        return segmentHit_;
+    }
 
   private:
     ShownHandles shownHandles(doc::Art const& path, std::uint32_t i) {
@@ -94,18 +114,16 @@ class OutlineSearch {
     void offerPoint(doc::Art const& path, HitType type, doc::ArtPoint at, std::uint32_t anchor) {
         Geom::Point const q = toPoint(at);
         offer(pointHit_, pointDistance_, Hit{type, &path, q, static_cast<int>(anchor), 0},
-              Geom::distance(q, point_));
+              distanceBetween(q, point_));
     }
 
     void offerSegment(doc::Art const& path, std::uint32_t segment) {
         Cubic const cubic = segmentCubic(path, segment);
-        double const bound = hullDistance(cubic, point_);
-        if (bound > tolerance_ || bound > segmentDistance_) return;
         double const t = nearestTime(cubic, point_);
         Geom::Point const q = pointAt(cubic, t);
         int const endAnchor = static_cast<int>(segmentEndAnchor(path, segment));
         offer(segmentHit_, segmentDistance_, Hit{HitType::Segment, &path, q, endAnchor, t},
-              Geom::distance(q, point_));
+              distanceBetween(q, point_));
     }
 
     void offer(std::optional<Hit>& best, double& bestDistance, Hit const& hit, double distance) {
@@ -128,6 +146,12 @@ class OutlineSearch {
     double segmentDistance_ = std::numeric_limits<double>::infinity();
     doc::Art const* singleFor_ = nullptr;
     std::ptrdiff_t single_ = -1;
+    struct NearSegment {
+        double bound; // distance to the segment's control hull, never more than to the segment
+        doc::Art const* path;
+        std::uint32_t segment;
+    };
+    std::vector<NearSegment> nearSegments_;
 };
 
 bool hullContains(doc::Art const& path, Geom::Point p) {
