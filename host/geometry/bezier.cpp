@@ -57,9 +57,13 @@ Estimate integrate(Velocity const& v, double from, double to) {
 // Deep enough for a cusp at 1e5 pt; a smooth curve stops at depth 0 or 1.
 constexpr int kMaxDepth = 40;
 
+// Finer than any caller needs; a zero, negative or NaN flatness would never be met.
+constexpr double kFinestFlatness = 1e-6;
+
 double adaptiveLength(Velocity const& v, double from, double to, double tolerance, int depth) {
     Estimate const e = integrate(v, from, to);
-    if (e.error <= tolerance || depth == kMaxDepth) return e.kronrod;
+    // Non-finite control points give a non-finite estimate; subdividing would not change it.
+    if (e.error <= tolerance || depth == kMaxDepth || !std::isfinite(e.error)) return e.kronrod;
     double const mid = 0.5 * (from + to);
     return adaptiveLength(v, from, mid, 0.5 * tolerance, depth + 1) +
            adaptiveLength(v, mid, to, 0.5 * tolerance, depth + 1);
@@ -76,7 +80,8 @@ Cubic fromLib2geom(Geom::CubicBezier const& c) {
 } // namespace
 
 double bezierLength(Cubic const& cubic, double flatness) {
-    return adaptiveLength(Velocity(cubic), 0.0, 1.0, flatness, 0);
+    double const tolerance = flatness >= kFinestFlatness ? flatness : kFinestFlatness;
+    return adaptiveLength(Velocity(cubic), 0.0, 1.0, tolerance, 0);
 }
 
 double bezierLength(Geom::Point p0, Geom::Point p1, Geom::Point p2, Geom::Point p3,

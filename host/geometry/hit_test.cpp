@@ -127,7 +127,7 @@ class OutlineSearch {
     }
 
     void offer(std::optional<Hit>& best, double& bestDistance, Hit const& hit, double distance) {
-        if (distance > tolerance_) return;
+        if (!(distance <= tolerance_)) return;
         bool const better = !best || distance < bestDistance ||
                             (distance == bestDistance && hit.art != best->art &&
                              isInFront(document_, *hit.art, *best->art)) ||
@@ -264,9 +264,16 @@ struct ScanSource {
     }
 };
 
+// A NaN would slip past every distance comparison and hit everything.
+bool isSearchable(Geom::Point point, double tolerance) {
+    return std::isfinite(point.x()) && std::isfinite(point.y()) && tolerance >= 0 &&
+           std::isfinite(tolerance);
+}
+
 template <class Source>
 std::optional<Hit> search(doc::Document const& document, Source const& source,
                           HitQuery const& query) {
+    if (!isSearchable(query.point, query.tolerance)) return std::nullopt;
     bool const whole = query.only == nullptr;
     Geom::Rect const box = around(query.point, query.tolerance);
     OutlineSearch outlines(document, query.point, query.tolerance, Targets{}, whole);
@@ -281,6 +288,7 @@ std::optional<Hit> search(doc::Document const& document, Source const& source,
 template <class Source>
 std::optional<Hit> nearest(doc::Document const& document, Source const& source, Geom::Point point,
                            double tolerance, Targets targets) {
+    if (!isSearchable(point, tolerance)) return std::nullopt;
     OutlineSearch outlines(document, point, tolerance, targets, true);
     source.outlines(around(point, tolerance), outlines);
     return outlines.result();

@@ -5,6 +5,7 @@
 namespace gw::geometry {
 
 // A segment index that follows its document's changes (edits, removals, undo) as they happen.
+// It listens to the document, so it must be destroyed before the document is.
 class LiveSegmentIndex {
   public:
     explicit LiveSegmentIndex(doc::Document& document);

@@ -42,6 +42,18 @@ TEST(BezierLength, KnownClosedForms) {
     EXPECT_EQ(bezierLength(kCurves[8].cubic, kFlatness), 0);
 }
 
+TEST(BezierLength, UnusableFlatnessOrPointsEndPromptly) {
+    // These used to subdivide to the depth limit on every branch: a hang, not an answer.
+    Cubic const& curve = kCurves[3].cubic;
+    for (double flatness : {0.0, -1.0, 1e-300, std::nan("")})
+        EXPECT_NEAR(bezierLength(curve, flatness), reference::length(curve), 1e-5) << flatness;
+    Cubic broken = curve;
+    broken[1] = {std::nan(""), 0};
+    EXPECT_TRUE(std::isnan(bezierLength(broken, kFlatness)));
+    broken[1] = {HUGE_VAL, 0};
+    EXPECT_FALSE(std::isfinite(bezierLength(broken, kFlatness)));
+}
+
 TEST(SplitBezier, PartsMeetAtTAndKeepTheCurve) {
     for (double t : {0.0, 0.25, 0.5, 0.9, 1.0}) {
         for (auto const& [name, cubic] : kCurves) {

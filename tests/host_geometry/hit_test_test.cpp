@@ -121,6 +121,17 @@ TEST_F(HitTestFixture, OnlyArtRestrictsTheTest) {
     EXPECT_EQ(hit({101, 101}, HitRequest::AllArt, 3, curve)->art, curve);
 }
 
+TEST_F(HitTestFixture, NonFiniteQueriesHitNothing) {
+    double const nan = std::nan("");
+    SegmentIndex const index(*document);
+    for (HitQuery const& q : {HitQuery{{nan, 100}, 3}, HitQuery{{100, 100}, nan},
+                              HitQuery{{100, 100}, -1}, HitQuery{{100, 100}, HUGE_VAL}}) {
+        EXPECT_FALSE(hitTest(*document, index, q)) << q.point << " " << q.tolerance;
+        EXPECT_FALSE(hitTestByScan(*document, q)) << q.point << " " << q.tolerance;
+        EXPECT_FALSE(nearestAnchor(*document, nullptr, q.point, q.tolerance));
+    }
+}
+
 TEST_F(HitTestFixture, ToleranceShrinksAsTheViewZoomsIn) {
     doc::DocumentView view;
     for (auto const& [zoom, hits] : {std::pair{1.0, true}, std::pair{4.0, false}}) {
