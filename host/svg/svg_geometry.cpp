@@ -1,0 +1,318 @@
+#include "host/svg/svg_geometry.h"
+
+#include "host/svg/svg_values.h"
+
+#include <2geom/bezier-curve.h>
+#include <2geom/elliptical-arc.h>
+#include <2geom/path-sink.h>
+#include <2geom/svg-path-parser.h>
+
+#include <cctype>
+#include <cmath>
+
+namespace gw::svg {
+
+namespace {
+
+std::optional<double> numberAttribute(const XmlElement& e, const char* name, double fallback,
+                                      std::string& error) {
+    const std::string* text = e.attribute(name);
+    if (!text) return fallback;
+    auto length = parseLength(*text);
+    std::optional<double> perUnit = length ? pixelsPerUnit(length->unit) : std::nullopt;
+    if (!length || !perUnit) {
+        error = "attribute '" + std::string(name) + "' is not a number or absolute length: '" +
+                *text + "'";
+        return std::nullopt;
+    }
+    return length->value * *perUnit;
+}
+
+// Why lib2geom refused the path data, for the message: an unexpected character, a command
+// with the wrong count of numbers, or no moveto first.
+std::string describePathError(std::string_view d) {
+    static constexpr std::string_view commands = "MmLlHhVvCcSsQqTtAaZz";
+    static constexpr int arity[] = {2, 2, 2, 2, 1, 1, 1, 1, 6, 6, 4, 4, 4, 4, 2, 2, 7, 7, 0, 0};
+    std::size_t i = 0, commandAt = 0;
+    char command = 0;
+    int count = 0;
+    auto isSeparator = [](char c) {
+        return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    };
+    auto checkCount = [&]() -> std::string {
+        if (!command) return {};
+        const int n = arity[commands.find(command)];
+        if (n == 0 ? count == 0 : count > 0 && count % n == 0) return {};
+        return "command '" + std::string(1, command) + "' at character " +
+               std::to_string(commandAt + 1) + " takes " + std::to_string(n) +
+               " numbers per segment but has " + std::to_string(count);
+    };
+    while (i < d.size()) {
+        const char c = d[i];
+        if (isSeparator(c)) {
+            ++i;
+        } else if (commands.find(c) != std::string_view::npos) {
+            if (auto problem = checkCount(); !problem.empty()) return problem;
+            if (!command && c != 'M' && c != 'm')
+                return "path data must begin with a moveto 'M', not '" + std::string(1, c) + "'";
+            command = c;
+            commandAt = i++;
+            count = 0;
+        } else if (std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' ||
+                   c == '.') {
+            if (!command) return "path data must begin with a moveto 'M'";
+            std::size_t j = i + 1;
+            while (j < d.size() &&
+                   (std::isdigit(static_cast<unsigned char>(d[j])) || d[j] == '.' || d[j] == 'e' ||
+                    d[j] == 'E' ||
+                    ((d[j] == '-' || d[j] == '+') && (d[j - 1] == 'e' || d[j - 1] == 'E'))))
+                ++j;
+            i = j;
+            ++count;
+        } else {
+            return "unexpected '" + std::string(1, c) + "' at character " + std::to_string(i + 1);
+        }
+    }
+    if (auto problem = checkCount(); !problem.empty()) return problem + " (at the end)";
+    return "it cannot be read";
+}
+
+std::optional<Geom::PathVector> parsePathData(const XmlElement& e, std::string& error) {
+    const std::string* d = e.attribute("d");
+    if (!d) return Geom::PathVector();
+    try {
+        return Geom::parse_svg_path(d->c_str());
+    } catch (const Geom::SVGPathParseError&) {
+        error = "bad path data: " + describePathError(*d);
+        return std::nullopt;
+    }
+}
+
+Geom::PathVector points(const std::vector<double>& xy, bool closed) {
+    Geom::PathVector out;
+    if (xy.size() < 2) return out;
+    Geom::PathBuilder builder(out);
+    builder.moveTo({xy[0], xy[1]});
+    for (std::size_t i = 2; i + 1 < xy.size(); i += 2)
+        builder.lineTo({xy[i], xy[i + 1]});
+    if (closed) builder.closePath();
+    builder.flush();
+    return out;
+}
+
+Geom::PathVector ellipse(double cx, double cy, double rx, double ry) {
+    Geom::PathVector out;
+    Geom::PathBuilder builder(out);
+    builder.moveTo({cx + rx, cy});
+    builder.arcTo(rx, ry, 0, false, true, {cx, cy + ry});
+    builder.arcTo(rx, ry, 0, false, true, {cx - rx, cy});
+    builder.arcTo(rx, ry, 0, false, true, {cx, cy - ry});
+    builder.arcTo(rx, ry, 0, false, true, {cx + rx, cy});
+    builder.closePath();
+    builder.flush();
+    return out;
+}
+
+Geom::PathVector rectangle(double x, double y, double w, double h, double rx, double ry) {
+    Geom::PathVector out;
+    Geom::PathBuilder b(out);
+    if (rx <= 0 || ry <= 0) {
+        b.moveTo({x, y});
+        b.lineTo({x + w, y});
+        b.lineTo({x + w, y + h});
+        b.lineTo({x, y + h});
+    } else {
+        b.moveTo({x + rx, y});
+        b.lineTo({x + w - rx, y});
+        b.arcTo(rx, ry, 0, false, true, {x + w, y + ry});
+        b.lineTo({x + w, y + h - ry});
+        b.arcTo(rx, ry, 0, false, true, {x + w - rx, y + h});
+        b.lineTo({x + rx, y + h});
+        b.arcTo(rx, ry, 0, false, true, {x, y + h - ry});
+        b.lineTo({x, y + ry});
+        b.arcTo(rx, ry, 0, false, true, {x + rx, y});
+    }
+    b.closePath();
+    b.flush();
+    return out;
+}
+
+} // namespace
+
+std::optional<Geom::PathVector> shapeOutline(const XmlElement& e, std::string& error) {
+    if (!e.prefix.empty()) return std::nullopt;
+    auto num = [&](const char* name, double fallback = 0) {
+        return numberAttribute(e, name, fallback, error);
+    };
+    if (e.name == "path") return parsePathData(e, error);
+    if (e.name == "line") {
+        auto x1 = num("x1"), y1 = num("y1"), x2 = num("x2"), y2 = num("y2");
+        if (!x1 || !y1 || !x2 || !y2) return std::nullopt;
+        return points({*x1, *y1, *x2, *y2}, false);
+    }
+    if (e.name == "polyline" || e.name == "polygon") {
+        const std::string* list = e.attribute("points");
+        auto xy = parseNumberList(list ? *list : "");
+        if (!xy) {
+            error = "attribute 'points' is not a list of numbers";
+            return std::nullopt;
+        }
+        if (xy->size() % 2) xy->pop_back(); // an odd number ends the list, as browsers draw it
+        return points(*xy, e.name == "polygon");
+    }
+    if (e.name == "circle" || e.name == "ellipse") {
+        auto cx = num("cx"), cy = num("cy");
+        auto rx = num(e.name == "circle" ? "r" : "rx"), ry = num(e.name == "circle" ? "r" : "ry");
+        if (!cx || !cy || !rx || !ry) return std::nullopt;
+        if (*rx < 0 || *ry < 0) {
+            error = "a negative radius";
+            return std::nullopt;
+        }
+        if (*rx == 0 || *ry == 0) return Geom::PathVector(); // not drawn
+        return ellipse(*cx, *cy, *rx, *ry);
+    }
+    if (e.name == "rect") {
+        auto x = num("x"), y = num("y"), w = num("width"), h = num("height");
+        if (!x || !y || !w || !h) return std::nullopt;
+        if (*w < 0 || *h < 0) {
+            error = "a negative width or height";
+            return std::nullopt;
+        }
+        if (*w == 0 || *h == 0) return Geom::PathVector(); // not drawn
+        std::optional<double> rx = e.attribute("rx") ? num("rx") : std::optional<double>(-1);
+        std::optional<double> ry = e.attribute("ry") ? num("ry") : std::optional<double>(-1);
+        if (!rx || !ry) return std::nullopt;
+        // One radius given stands for both; each is at most half the side.
+        if (*rx < 0) rx = *ry;
+        if (*ry < 0) ry = *rx;
+        return rectangle(*x, *y, *w, *h, std::min(std::max(*rx, 0.0), *w / 2),
+                         std::min(std::max(*ry, 0.0), *h / 2));
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+doc::ArtPoint art(Geom::Point p) {
+    return {static_cast<float>(p[Geom::X]), static_cast<float>(p[Geom::Y])};
+}
+
+struct Cubic {
+    Geom::Point c1, c2, end;
+};
+
+void appendArc(const Geom::EllipticalArc& arc, std::vector<Cubic>& out) {
+    const double sweep = arc.sweepAngle();
+    const int pieces =
+        std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (M_PI / 2) - 1e-9)));
+    const double step = sweep / pieces;
+    const double k = 4.0 / 3.0 * std::tan(step / 4);
+    const Geom::Affine unit = arc.unitCircleTransform();
+    double angle = arc.initialAngle().radians();
+    for (int i = 0; i < pieces; ++i) {
+        const double next = angle + step;
+        const Geom::Point p0(std::cos(angle), std::sin(angle));
+        const Geom::Point p3(std::cos(next), std::sin(next));
+        const Geom::Point c1 = p0 + k * Geom::Point(-p0[Geom::Y], p0[Geom::X]);
+        const Geom::Point c2 = p3 - k * Geom::Point(-p3[Geom::Y], p3[Geom::X]);
+        out.push_back({c1 * unit, c2 * unit, i + 1 == pieces ? arc.finalPoint() : p3 * unit});
+        angle = next;
+    }
+}
+
+void appendCurve(const Geom::Curve& curve, std::vector<Cubic>& out) {
+    if (auto* arc = dynamic_cast<const Geom::EllipticalArc*>(&curve)) {
+        if (!arc->isChord()) {
+            appendArc(*arc, out);
+            return;
+        }
+    }
+    const Geom::Point a = curve.initialPoint(), b = curve.finalPoint();
+    if (auto* bezier = dynamic_cast<const Geom::BezierCurve*>(&curve)) {
+        if (bezier->order() == 3) {
+            out.push_back({bezier->controlPoint(1), bezier->controlPoint(2), b});
+            return;
+        }
+        if (bezier->order() == 2) {
+            const Geom::Point q = bezier->controlPoint(1);
+            out.push_back({a + (q - a) * (2.0 / 3.0), b + (q - b) * (2.0 / 3.0), b});
+            return;
+        }
+    }
+    out.push_back({a, b, b}); // straight: both handles retracted
+}
+
+} // namespace
+
+bool looksLikeCorner(const doc::Anchor& anchor) {
+    const double ix = anchor.in.x - anchor.point.x, iy = anchor.in.y - anchor.point.y;
+    const double ox = anchor.out.x - anchor.point.x, oy = anchor.out.y - anchor.point.y;
+    const double inLength = std::hypot(ix, iy), outLength = std::hypot(ox, oy);
+    if (inLength == 0 || outLength == 0) return true;
+    const double cross = ix * oy - iy * ox, dot = ix * ox + iy * oy;
+    return !(dot < 0 && std::abs(cross) <= 1e-4 * inLength * outLength);
+}
+
+std::vector<SubPath> toSubPaths(const Geom::PathVector& outline) {
+    std::vector<SubPath> out;
+    for (const Geom::Path& path : outline) {
+        SubPath sub;
+        sub.closed = path.closed();
+        const doc::ArtPoint start = art(path.initialPoint());
+        sub.anchors.push_back({start, start, start, true});
+        std::vector<Cubic> cubics;
+        for (std::size_t i = 0; i < path.size_default(); ++i)
+            appendCurve(path[i], cubics);
+        for (const Cubic& c : cubics) {
+            sub.anchors.back().out = art(c.c1);
+            const doc::ArtPoint end = art(c.end);
+            sub.anchors.push_back({end, art(c.c2), end, true});
+        }
+        if (sub.closed && sub.anchors.size() > 1 &&
+            sub.anchors.back().point == sub.anchors.front().point) {
+            sub.anchors.front().in = sub.anchors.back().in;
+            sub.anchors.pop_back();
+        }
+        for (doc::Anchor& a : sub.anchors)
+            a.corner = looksLikeCorner(a);
+        out.push_back(std::move(sub));
+    }
+    return out;
+}
+
+std::string pathData(const std::vector<SubPath>& subpaths,
+                     const std::function<std::string(float)>& x,
+                     const std::function<std::string(float)>& y) {
+    std::string d;
+    auto point = [&](doc::ArtPoint p) {
+        d += x(p.x);
+        d += ' ';
+        d += y(p.y);
+    };
+    for (const SubPath& sub : subpaths) {
+        if (sub.anchors.empty()) continue;
+        if (!d.empty()) d += ' ';
+        d += "M ";
+        point(sub.anchors[0].point);
+        const std::size_t n = sub.anchors.size();
+        const std::size_t segments = sub.closed ? n : n - 1;
+        for (std::size_t i = 0; i < segments; ++i) {
+            const doc::Anchor& a = sub.anchors[i];
+            const doc::Anchor& b = sub.anchors[(i + 1) % n];
+            if (a.out == a.point && b.in == b.point) {
+                d += " L ";
+            } else {
+                d += " C ";
+                point(a.out);
+                d += ' ';
+                point(b.in);
+                d += ' ';
+            }
+            point(b.point);
+        }
+        if (sub.closed) d += " Z";
+    }
+    return d;
+}
+
+} // namespace gw::svg

@@ -1,0 +1,39 @@
+#pragma once
+// Shapes and path data to the model's cubic anchors, and anchors back to path data.
+
+#include "host/document/art.h"
+#include "host/svg/xml_tree.h"
+
+#include <2geom/pathvector.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gw::svg {
+
+struct SubPath {
+    std::vector<doc::Anchor> anchors;
+    bool closed = false;
+};
+
+// The outline of a path, rect, circle, ellipse, line, polyline or polygon element in its own user
+// units; nullopt for other elements. Sets `error` (and returns nullopt) for unreadable values.
+std::optional<Geom::PathVector> shapeOutline(const XmlElement& element, std::string& error);
+
+// Cubic anchors of already transformed outlines: lines get retracted handles, quadratics are
+// raised, arcs become cubics of at most a quarter turn each; a closed path's repeated end point
+// is folded into its first anchor. Corner flags follow the handles.
+std::vector<SubPath> toSubPaths(const Geom::PathVector& outline);
+
+// A smooth anchor has both handles out and on one line through it.
+bool looksLikeCorner(const doc::Anchor& anchor);
+
+// Path data with every segment written out, closing segment included, so a closed path reads
+// back with the same anchors. `x` and `y` write one artwork coordinate.
+std::string pathData(const std::vector<SubPath>& subpaths,
+                     const std::function<std::string(float)>& x,
+                     const std::function<std::string(float)>& y);
+
+} // namespace gw::svg

@@ -1,0 +1,633 @@
+#include "host/svg/svg_import.h"
+
+#include "host/svg/svg_geometry.h"
+#include "host/svg/svg_page.h"
+#include "host/svg/svg_style.h"
+#include "host/svg/svg_values.h"
+#include "host/svg/xml_tree.h"
+
+#include <2geom/path.h>
+#include <2geom/transforms.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace gw::svg {
+
+namespace {
+
+using doc::Art;
+using doc::ArtType;
+using doc::Placement;
+
+struct Failure {
+    SvgError error;
+};
+
+struct Context {
+    Geom::Affine ctm;
+    InheritedStyle style;
+    bool copy = false; // inside what a <use> shows: ids stay with the original
+};
+
+// A drawing that would expand into more art than this, <use> copies counted, is refused
+// before anything is built: a few bytes can otherwise ask for billions of copies.
+constexpr double kMaxObjects = 2'000'000;
+
+bool isContainerElement(const XmlElement& e) {
+    return e.is("g") || e.is("a") || e.is("switch") || e.is("svg") || e.is("symbol");
+}
+
+bool isDrawable(const XmlElement& e) {
+    static const std::unordered_set<std::string> names{
+        "g",       "a",    "switch",   "svg",     "path", "rect", "circle",
+        "ellipse", "line", "polyline", "polygon", "text", "use",  "flowRoot"};
+    return e.prefix.empty() && names.contains(e.name);
+}
+
+// Children that are only referenced, never drawn where they stand.
+bool isReferenceOnly(const XmlElement& e) {
+    static const std::unordered_set<std::string> names{
+        "defs",    "symbol",         "clipPath",       "mask",  "marker",
+        "pattern", "linearGradient", "radialGradient", "filter"};
+    return e.prefix.empty() && names.contains(e.name);
+}
+
+std::string attributeOr(const XmlElement& e, std::string_view key, std::string fallback = {}) {
+    const std::string* v = e.attribute(key);
+    return v ? *v : fallback;
+}
+
+class Importer {
+  public:
+    Importer(const XmlElement& root, std::string_view file) : root_(root), file_(file) {}
+
+    std::unique_ptr<doc::Document> run() {
+        if (!root_.is("svg"))
+            fail(root_, "not an SVG drawing: the root element is <" + root_.name + ">");
+        std::string error;
+        auto page = readPage(root_, error);
+        if (!page) fail(root_, error);
+        page_ = *page;
+        indexIds(root_, true);
+        if (expandedSize(root_) > kMaxObjects)
+            fail(root_, "the drawing expands to more than " +
+                            std::to_string(static_cast<long>(kMaxObjects)) +
+                            " objects through its <use> elements");
+        doc_ = std::make_unique<doc::Document>();
+        readResources();
+        Context root;
+        root.ctm = page_.userToArt;
+        root.style = computeStyle(root_, InheritedStyle{}, sheet_).inherited;
+        importLayers(root);
+        doc_->setCurrentLayer(doc_->layers().back().get());
+        doc_->clearUndo();
+        doc_->views().front()->fitRect(doc_->documentRect());
+        return std::move(doc_);
+    }
+
+  private:
+    [[noreturn]] void fail(const XmlElement& e, std::string message) {
+        throw Failure{{file_, e.line, e.column, "<" + e.name + ">: " + message}};
+    }
+
+    void indexIds(const XmlElement& e, bool drawn) {
+        if (const std::string* id = e.attribute("id")) {
+            ids_.try_emplace(*id, &e);
+            if (drawn) drawnElements_.insert(&e);
+        }
+        if (e.is("style"))
+            for (auto& child : e.children)
+                if (!child.element) addStyleRules(sheet_, child.text);
+        for (auto& child : e.children)
+            if (child.element) indexIds(*child.element, drawn && !isReferenceOnly(*child.element));
+    }
+
+    // How many objects the element becomes, copies included; refuses reference cycles.
+    double expandedSize(const XmlElement& e) {
+        if (auto it = sizes_.find(&e); it != sizes_.end()) {
+            if (it->second < 0)
+                fail(e, "is part of a reference cycle: a <use> shows an element that contains it");
+            return it->second;
+        }
+        sizes_[&e] = -1; // being counted
+        double size = 1;
+        for (auto& child : e.children)
+            if (child.element) size += expandedSize(*child.element);
+        if (e.is("use")) {
+            const std::string href = hrefOf(e);
+            if (href.size() > 1 && href[0] == '#')
+                if (auto it = ids_.find(href.substr(1)); it != ids_.end()) {
+                    if (it->second == &e) fail(e, "refers to itself");
+                    size += 1 + expandedSize(*it->second);
+                }
+        }
+        sizes_[&e] = std::min(size, kMaxObjects + 1);
+        return sizes_[&e];
+    }
+
+    // ---- document-wide settings -----------------------------------------------------------
+
+    const XmlElement* ownMetadata() const {
+        for (auto& child : root_.children)
+            if (child.element && child.element->is("metadata"))
+                for (auto& inner : child.element->children)
+                    if (inner.element && inner.element->prefix == "gw" &&
+                        inner.element->name == "document")
+                        return inner.element.get();
+        return nullptr;
+    }
+
+    doc::PathStyle styleFrom(const std::string& css) {
+        XmlElement holder;
+        holder.attributes.emplace_back("style", css);
+        return toPathStyle(computeStyle(holder, InheritedStyle{}, StyleSheet{}), 1);
+    }
+
+    float number(const XmlElement& e, const char* key, float fallback) {
+        const std::string* text = e.attribute(key);
+        if (!text) return fallback;
+        auto v = parseNumber(*text);
+        if (!v) fail(e, "attribute '" + std::string(key) + "' is not a number: '" + *text + "'");
+        return static_cast<float>(*v);
+    }
+
+    std::vector<float> numbers(const XmlElement& e, const char* key, std::size_t count) {
+        auto list = parseNumberList(attributeOr(e, key));
+        if (!list || list->size() != count)
+            fail(e, "attribute '" + std::string(key) + "' needs " + std::to_string(count) +
+                        " numbers");
+        return {list->begin(), list->end()};
+    }
+
+    void readResources() {
+        doc::DocumentResources res = doc_->resources();
+        const auto w = static_cast<float>(page_.width), h = static_cast<float>(page_.height);
+        res.documentRect = {0, h, w, 0};
+        res.artboards = {{"Artboard 1", res.documentRect, {0, 0}}};
+        const XmlElement* meta = ownMetadata();
+        ownFile_ = meta != nullptr;
+        if (meta) {
+            const int units = static_cast<int>(number(*meta, "ruler-units", 3));
+            if (units < 1 || units > 6) fail(*meta, "ruler-units must be 1 to 6");
+            res.rulerUnits = static_cast<doc::RulerUnits>(units);
+            std::vector<doc::Artboard> boards;
+            for (auto& child : meta->children) {
+                if (!child.element || child.element->prefix != "gw") continue;
+                const XmlElement& e = *child.element;
+                if (e.name == "artboard") {
+                    auto b = numbers(e, "bounds", 4);
+                    auto o = numbers(e, "ruler-origin", 2);
+                    boards.push_back(
+                        {attributeOr(e, "name"), {b[0], b[1], b[2], b[3]}, {o[0], o[1]}});
+                } else if (e.name == "graphic-style") {
+                    res.graphicStyles.push_back({attributeOr(e, "name"),
+                                                 styleFrom(attributeOr(e, "style")),
+                                                 number(e, "resolution", 800)});
+                } else if (e.name == "char-style") {
+                    doc::CharStyle style{attributeOr(e, "name"), {}};
+                    if (e.attribute("font-size"))
+                        style.features.fontSize = number(e, "font-size", 0);
+                    if (e.attribute("leading")) style.features.leading = number(e, "leading", 0);
+                    auto same = std::find_if(res.charStyles.begin(), res.charStyles.end(),
+                                             [&](auto& s) { return s.name == style.name; });
+                    if (same != res.charStyles.end())
+                        *same = style;
+                    else
+                        res.charStyles.push_back(style);
+                } else if (e.name == "current-style") {
+                    res.currentPathStyle = styleFrom(attributeOr(e, "style"));
+                }
+            }
+            if (!boards.empty()) res.artboards = boards;
+            const int active = static_cast<int>(number(*meta, "active-artboard", 0));
+            res.activeArtboard =
+                active >= 0 && active < static_cast<int>(res.artboards.size()) ? active : 0;
+        }
+        doc_->setResources(res);
+    }
+
+    // ---- layers -----------------------------------------------------------------------------
+
+    static bool isLayerGroup(const XmlElement& e) {
+        return e.is("g") && attributeOr(e, "inkscape:groupmode") == "layer";
+    }
+
+    std::string nextLayerTitle() const {
+        return "Layer " + std::to_string(doc_->layers().size() + 1);
+    }
+
+    void importLayers(const Context& root) {
+        bool anyLayerMarked = false;
+        for (auto& child : root_.children)
+            if (child.element && isLayerGroup(*child.element)) anyLayerMarked = true;
+        doc::Layer* run = nullptr; // collects loose top-level art between layers
+        for (auto& child : root_.children) {
+            if (!child.element) continue;
+            const XmlElement& e = *child.element;
+            const bool becomesLayer = e.is("g") && !e.attribute("gw:plugin-art") &&
+                                      (anyLayerMarked ? isLayerGroup(e) : true);
+            if (becomesLayer) {
+                run = nullptr;
+                importLayer(e, root);
+            } else if (isDrawable(e)) {
+                if (!run) run = doc_->insertLayer(nullptr, Placement::AboveAll, nextLayerTitle());
+                importElement(e, run->group(), root);
+            }
+        }
+        if (doc_->layers().empty()) doc_->insertLayer(nullptr, Placement::AboveAll, "Layer 1");
+    }
+
+    void importLayer(const XmlElement& e, const Context& root) {
+        const ElementStyle style = computeStyle(e, root.style, sheet_);
+        std::string title = attributeOr(e, "inkscape:label", attributeOr(e, "id"));
+        if (title.empty()) title = nextLayerTitle();
+        doc::Layer* layer = doc_->insertLayer(nullptr, Placement::AboveAll, title);
+        doc_->setSvgId(layer->group(), attributeOr(e, "id"));
+        doc_->setLayerEditable(layer, !isLocked(e));
+        doc_->setLayerVisible(layer, !(style.displayNone || style.visibilityHiddenHere));
+        Context inner = root;
+        inner.ctm = transformOf(e) * root.ctm;
+        inner.style = style.inherited;
+        importChildren(e, layer->group(), inner);
+    }
+
+    // ---- elements ---------------------------------------------------------------------------
+
+    static bool isLocked(const XmlElement& e) {
+        const std::string v = attributeOr(e, "sodipodi:insensitive");
+        return v == "true" || v == "1";
+    }
+
+    Geom::Affine transformOf(const XmlElement& e) {
+        const std::string* text = e.attribute("transform");
+        if (!text) return Geom::identity();
+        auto m = parseTransform(*text);
+        if (!m) fail(e, "transform cannot be read: '" + *text + "'");
+        return *m;
+    }
+
+    Art* create(ArtType type, Art* parent) {
+        return doc_->createArt(type, Placement::InsideOnTop, parent);
+    }
+
+    void applyCommon(Art* art, const XmlElement& e, const ElementStyle& style, const Context& ctx) {
+        std::string name = attributeOr(e, "inkscape:label", attributeOr(e, "data-name"));
+        if (!name.empty()) doc_->setName(art, name);
+        if (!ctx.copy && e.attribute("id")) doc_->setSvgId(art, *e.attribute("id"));
+        uint32_t attributes = 0;
+        if (style.displayNone || style.visibilityHiddenHere) attributes |= doc::attr::Hidden;
+        if (isLocked(e)) attributes |= doc::attr::Locked;
+        doc_->setAttributes(art, doc::attr::Hidden | doc::attr::Locked, attributes);
+    }
+
+    void importChildren(const XmlElement& e, Art* parent, const Context& ctx) {
+        for (auto& child : e.children)
+            if (child.element) importElement(*child.element, parent, ctx);
+    }
+
+    void importElement(const XmlElement& e, Art* parent, const Context& ctx) {
+        if (!isDrawable(e)) return;
+        const ElementStyle style = computeStyle(e, ctx.style, sheet_);
+        Context inner = ctx;
+        inner.ctm = transformOf(e) * ctx.ctm;
+        if (e.is("svg") || e.is("symbol"))
+            inner.ctm = Geom::Translate(number(e, "x", 0), number(e, "y", 0)) * inner.ctm;
+        inner.style = style.inherited;
+
+        if (isContainerElement(e)) {
+            const bool plugin = e.attribute("gw:plugin-art") != nullptr;
+            Art* art = create(plugin ? ArtType::PluginArt : ArtType::Group, parent);
+            applyCommon(art, e, style, inner);
+            if (plugin) doc_->setPluginSource(art, attributeOr(e, "gw:source"));
+            importChildren(e, plugin ? art->resultGroup() : art, inner);
+        } else if (e.is("text")) {
+            importText(e, parent, style, inner);
+        } else if (e.is("flowRoot")) {
+            importFlowRoot(e, parent, style, inner);
+        } else if (e.is("use")) {
+            importUse(e, parent, style, inner);
+        } else {
+            importShape(e, parent, style, inner);
+        }
+    }
+
+    std::vector<SubPath> outlineOf(const XmlElement& e, const Geom::Affine& ctm) {
+        std::string error;
+        auto outline = shapeOutline(e, error);
+        if (!outline) fail(e, error.empty() ? "not a shape" : error);
+        return toSubPaths(*outline * ctm);
+    }
+
+    void applyCorners(const XmlElement& e, std::vector<SubPath>& subpaths) {
+        const std::string* corners = e.attribute("gw:corners");
+        if (!corners) return;
+        std::size_t sub = 0, index = 0;
+        for (char c : *corners) {
+            if (c == ' ') {
+                ++sub;
+                index = 0;
+            } else if (sub < subpaths.size() && index < subpaths[sub].anchors.size()) {
+                subpaths[sub].anchors[index++].corner = c == '1';
+            }
+        }
+    }
+
+    void importShape(const XmlElement& e, Art* parent, const ElementStyle& style,
+                     const Context& ctx) {
+        std::vector<SubPath> subpaths = outlineOf(e, ctx.ctm);
+        applyCorners(e, subpaths);
+        const bool compound = e.is("path") && (subpaths.size() > 1 || e.attribute("gw:compound"));
+        // Shapes with nothing to draw (a rect without width) are left out; an empty path stays.
+        if (subpaths.empty() && !e.is("path")) return;
+        const doc::PathStyle pathStyle = toPathStyle(style, ctx.ctm.descrim());
+        Art* art = create(compound ? ArtType::CompoundPath : ArtType::Path, parent);
+        applyCommon(art, e, style, ctx);
+        doc_->setStyle(art, pathStyle);
+        if (!compound) {
+            if (!subpaths.empty())
+                doc_->setPath(art, std::move(subpaths[0].anchors), subpaths[0].closed);
+            return;
+        }
+        for (SubPath& sub : subpaths) {
+            Art* child = create(ArtType::Path, art);
+            doc_->setStyle(child, pathStyle);
+            doc_->setPath(child, std::move(sub.anchors), sub.closed);
+        }
+    }
+
+    // ---- text
+    // ------------------------------------------------------------------------------------
+
+    const XmlElement& referenced(const XmlElement& e, const std::string& href) {
+        if (href.empty() || href[0] != '#')
+            fail(e, "refers to '" + href + "': references outside the drawing are not read");
+        auto it = ids_.find(href.substr(1));
+        if (it == ids_.end()) fail(e, "refers to '" + href + "', which is not in the drawing");
+        return *it->second;
+    }
+
+    static std::string hrefOf(const XmlElement& e) {
+        if (const std::string* v = e.attribute("href")) return *v;
+        return attributeOr(e, "xlink:href");
+    }
+
+    // The first outline of a referenced shape, in the referencing element's user space.
+    SubPath framePathFrom(const XmlElement& user, const XmlElement& shape,
+                          const Geom::Affine& ctm) {
+        std::string error;
+        auto outline = shapeOutline(shape, error);
+        if (!outline)
+            fail(user, "refers to <" + shape.name + ">, which is not a shape" +
+                           (error.empty() ? "" : ": " + error));
+        auto subpaths = toSubPaths(*outline * (transformOf(shape) * ctm));
+        applyCorners(shape, subpaths);
+        return subpaths.empty() ? SubPath{} : subpaths.front();
+    }
+
+    void setFramePath(Art* frame, const XmlElement& shape, SubPath path) {
+        Art* framePath = frame->framePath();
+        // A shape that is drawn on its own stays drawn once; one kept in <defs> lends its paint.
+        if (!drawnElements_.contains(&shape)) {
+            const ElementStyle style = computeStyle(shape, InheritedStyle{}, sheet_);
+            doc_->setStyle(framePath, toPathStyle(style, 1));
+            if (const std::string* name = shape.attribute("inkscape:label"))
+                doc_->setName(framePath, *name);
+        }
+        doc_->setPath(framePath, std::move(path.anchors), path.closed);
+    }
+
+    static void collapseSpaces(std::string& line) {
+        std::string out;
+        for (char c : line) {
+            if (c == '\n' || c == '\r') continue;
+            if (c == '\t') c = ' ';
+            if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+            out += c;
+        }
+        while (!out.empty() && out.back() == ' ')
+            out.pop_back();
+        line = out;
+    }
+
+    static bool isLineElement(const XmlElement& e) {
+        return (e.is("tspan") && attributeOr(e, "sodipodi:role") == "line") || e.is("flowPara") ||
+               e.is("flowDiv");
+    }
+
+    // Lines of the text: line tspans and flow paragraphs each start one, the first one only when
+    // something came before it.
+    static void gatherText(const XmlElement& e, std::vector<std::string>& lines,
+                           int& lineElements) {
+        for (auto& child : e.children) {
+            if (!child.element) {
+                lines.back() += child.text;
+                continue;
+            }
+            const XmlElement& c = *child.element;
+            if (c.is("flowRegion") || c.is("title") || c.is("desc")) continue;
+            if (isLineElement(c)) {
+                if (lineElements > 0 || !trim(lines.back()).empty()) lines.emplace_back();
+                lines.back().clear();
+                ++lineElements;
+            }
+            gatherText(c, lines, lineElements);
+        }
+    }
+
+    std::string textContents(const XmlElement& e, bool preserve) {
+        std::vector<std::string> lines(1);
+        int lineElements = 0;
+        gatherText(e, lines, lineElements);
+        std::string out;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (!preserve) collapseSpaces(lines[i]);
+            if (!preserve && i == 0)
+                while (!lines[i].empty() && lines[i].front() == ' ')
+                    lines[i].erase(0, 1);
+            if (i) out += '\r';
+            out += lines[i];
+        }
+        return out;
+    }
+
+    // First number of an x or y list on the text, else on its first tspan.
+    double firstCoordinate(const XmlElement& e, const char* key) {
+        const XmlElement* holder = &e;
+        if (!e.attribute(key))
+            for (auto& child : e.children)
+                if (child.element && child.element->is("tspan")) {
+                    holder = child.element.get();
+                    break;
+                }
+        const std::string* text = holder->attribute(key);
+        if (!text) return 0;
+        auto list = parseNumberList(*text);
+        if (!list)
+            fail(*holder,
+                 "attribute '" + std::string(key) + "' is not a list of numbers: '" + *text + "'");
+        return list->empty() ? 0 : list->front();
+    }
+
+    void finishText(Art* frame, const XmlElement& e, const ElementStyle& style, const Context& ctx,
+                    std::string contents, double fontScale, const doc::Matrix& matrix) {
+        applyCommon(frame, e, style, ctx);
+        doc_->setStyle(frame, toPathStyle(style, fontScale));
+        doc::TextData text = frame->text();
+        text.contents = std::move(contents);
+        text.orientation = style.inherited.orientation;
+        text.matrix = matrix;
+        if (ownFile_) {
+            text.charStyle = attributeOr(e, "gw:char-style");
+            if (!text.charStyle.empty() && !doc_->charStyle(text.charStyle))
+                doc_->createCharStyle(text.charStyle);
+            if (e.attribute("gw:font-size")) text.fontSize = number(e, "gw:font-size", 0);
+        }
+        doc_->setTextData(frame, text);
+        const auto size = static_cast<float>(style.inherited.fontSize * fontScale);
+        if (!ownFile_ && size != doc_->fontSize(frame)) {
+            text.fontSize = size;
+            doc_->setTextData(frame, text);
+        }
+    }
+
+    void importText(const XmlElement& e, Art* parent, const ElementStyle& style,
+                    const Context& ctx) {
+        const XmlElement* textPath = nullptr;
+        for (auto& child : e.children)
+            if (child.element && child.element->is("textPath")) textPath = child.element.get();
+        const bool preserve = style.inherited.preserveSpace;
+        const double scale = ownFile_ ? 1 : ctx.ctm.descrim();
+        if (textPath) {
+            const XmlElement& shape = referenced(*textPath, hrefOf(*textPath));
+            Art* frame = createFrame(doc::TextKind::OnPath, parent);
+            setFramePath(frame, shape, framePathFrom(*textPath, shape, ctx.ctm));
+            finishText(frame, e, style, ctx, textContents(e, preserve), scale, {});
+            doc::TextData text = frame->text();
+            text.pathOffset = startOffset(*textPath, frame->framePath(), scale);
+            doc_->setTextData(frame, text);
+        } else if (!style.shapeInside.empty()) {
+            const XmlElement& shape = referenced(e, "#" + style.shapeInside);
+            Art* frame = createFrame(doc::TextKind::Area, parent);
+            setFramePath(frame, shape, framePathFrom(e, shape, ctx.ctm));
+            finishText(frame, e, style, ctx, textContents(e, preserve), scale, {});
+        } else {
+            double fontScale = 1;
+            const doc::Matrix matrix = textMatrix(firstCoordinate(e, "x"), firstCoordinate(e, "y"),
+                                                  ctx.ctm, !ownFile_, &fontScale);
+            Art* frame = createFrame(doc::TextKind::Point, parent);
+            finishText(frame, e, style, ctx, textContents(e, preserve), fontScale, matrix);
+        }
+    }
+
+    Art* createFrame(doc::TextKind kind, Art* parent) {
+        return doc_->createTextFrame(kind, Placement::InsideOnTop, parent);
+    }
+
+    float startOffset(const XmlElement& textPath, const Art* path, double scale) {
+        const std::string* text = textPath.attribute("startOffset");
+        if (!text) return 0;
+        auto length = parseLength(*text);
+        if (!length ||
+            !(length->unit.empty() || length->unit == "%" || pixelsPerUnit(length->unit)))
+            fail(textPath, "startOffset is not a length: '" + *text + "'");
+        if (length->unit != "%")
+            return static_cast<float>(length->value * *pixelsPerUnit(length->unit) * scale);
+        // A share of the path's length.
+        Geom::Path outline;
+        const auto& anchors = path->anchors();
+        for (std::size_t i = 0; i + 1 < anchors.size() || (path->closed() && i < anchors.size());
+             ++i) {
+            const auto& a = anchors[i];
+            const auto& b = anchors[(i + 1) % anchors.size()];
+            outline.append(Geom::CubicBezier({a.point.x, a.point.y}, {a.out.x, a.out.y},
+                                             {b.in.x, b.in.y}, {b.point.x, b.point.y}));
+            if (anchors.size() == 1) break;
+        }
+        return static_cast<float>(Geom::length(outline.toPwSb(), 0.01) * length->value / 100);
+    }
+
+    void importFlowRoot(const XmlElement& e, Art* parent, const ElementStyle& style,
+                        const Context& ctx) {
+        const XmlElement* shape = nullptr;
+        Geom::Affine regionCtm = ctx.ctm;
+        for (auto& child : e.children)
+            if (child.element && child.element->is("flowRegion")) {
+                regionCtm = transformOf(*child.element) * ctx.ctm;
+                for (auto& inner : child.element->children)
+                    if (!shape && inner.element) {
+                        std::string error;
+                        if (shapeOutline(*inner.element, error)) shape = inner.element.get();
+                        if (inner.element->is("use"))
+                            shape = &referenced(*inner.element, hrefOf(*inner.element));
+                    }
+            }
+        if (!shape) fail(e, "has no flowRegion shape to flow the text into");
+        Art* frame = createFrame(doc::TextKind::Area, parent);
+        setFramePath(frame, *shape, framePathFrom(e, *shape, regionCtm));
+        finishText(frame, e, style, ctx, textContents(e, style.inherited.preserveSpace),
+                   ctx.ctm.descrim(), {});
+    }
+
+    // ---- use ---------------------------------------------------------------------------------
+
+    void importUse(const XmlElement& e, Art* parent, const ElementStyle& style,
+                   const Context& ctx) {
+        const std::string href = hrefOf(e);
+        const XmlElement& target = referenced(e, href);
+        Art* art = create(ArtType::PluginArt, parent);
+        applyCommon(art, e, style, ctx);
+        doc_->setPluginSource(art, href.substr(1));
+        Context inner = ctx;
+        inner.ctm = Geom::Translate(number(e, "x", 0), number(e, "y", 0)) * ctx.ctm;
+        inner.copy = true;
+        if (target.is("symbol") || target.is("svg")) {
+            const ElementStyle targetStyle = computeStyle(target, inner.style, sheet_);
+            Art* group = create(ArtType::Group, art->resultGroup());
+            applyCommon(group, target, targetStyle, inner);
+            inner.ctm = transformOf(target) * inner.ctm;
+            inner.style = targetStyle.inherited;
+            importChildren(target, group, inner);
+        } else if (isDrawable(target)) {
+            importElement(target, art->resultGroup(), inner);
+        }
+    }
+
+    const XmlElement& root_;
+    std::string file_;
+    Page page_;
+    std::unique_ptr<doc::Document> doc_;
+    std::unordered_map<std::string, const XmlElement*> ids_;
+    std::unordered_set<const XmlElement*> drawnElements_;
+    StyleSheet sheet_;
+    bool ownFile_ = false;
+    std::unordered_map<const XmlElement*, double> sizes_;
+};
+
+} // namespace
+
+ImportResult importSvg(std::string_view bytes, std::string_view fileName) {
+    auto xml = readXml(bytes, fileName);
+    if (auto* error = std::get_if<SvgError>(&xml)) return {nullptr, *error};
+    try {
+        auto document = Importer(*std::get<std::unique_ptr<XmlElement>>(xml), fileName).run();
+        return {std::move(document), std::nullopt};
+    } catch (const Failure& failure) {
+        return {nullptr, failure.error};
+    }
+}
+
+ImportResult importSvgFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {nullptr, SvgError{path, 0, 0, "cannot be opened for reading"}};
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return {nullptr, SvgError{path, 0, 0, "could not be read"}};
+    ImportResult result = importSvg(bytes, path);
+    if (result.document) result.document->filePath = path;
+    return result;
+}
+
+} // namespace gw::svg

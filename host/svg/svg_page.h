@@ -1,0 +1,39 @@
+#pragma once
+// The page a drawing's root describes, and the mappings both reader and writer use, so what
+// the writer checks is exactly what the reader will compute.
+
+#include "host/document/types.h"
+#include "host/svg/xml_tree.h"
+
+#include <2geom/affine.h>
+
+#include <optional>
+#include <string>
+
+namespace gw::svg {
+
+struct Page {
+    double width = 0;  // points
+    double height = 0; // points
+    // Root user units to artwork: viewBox and units to points, then y flipped so that the
+    // page's bottom-left corner is (0, 0).
+    Geom::Affine userToArt;
+};
+
+// Sets `error` and returns nullopt for an unreadable size or viewBox.
+std::optional<Page> readPage(const XmlElement& root, std::string& error);
+
+// Glyph space (y up, points) of text at (x, y) in user units under `ctm`. With `normalize`
+// the ctm's scale moves into the font size (returned in fontScale) so that the matrix keeps
+// the text's size in points; without, the matrix is taken as written.
+doc::Matrix textMatrix(double x, double y, const Geom::Affine& ctm, bool normalize,
+                       double* fontScale = nullptr);
+
+inline doc::Matrix toMatrix(const Geom::Affine& m) {
+    return {m[0], m[1], m[2], m[3], m[4], m[5]};
+}
+inline Geom::Affine toAffine(const doc::Matrix& m) {
+    return Geom::Affine(m.a, m.b, m.c, m.d, m.tx, m.ty);
+}
+
+} // namespace gw::svg

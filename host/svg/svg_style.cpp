@@ -1,0 +1,414 @@
+#include "host/svg/svg_style.h"
+
+#include "host/svg/css_colors.h"
+#include "host/svg/svg_values.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace gw::svg {
+
+namespace {
+
+using doc::Color;
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+Color fromHex(uint32_t rgb) {
+    return Color::fromRgb(float((rgb >> 16) & 0xFF) / 255.0f, float((rgb >> 8) & 0xFF) / 255.0f,
+                          float(rgb & 0xFF) / 255.0f);
+}
+
+std::optional<Color> parseColor(std::string_view text) {
+    const std::string value = lower(trim(text));
+    if (value.size() > 1 && value[0] == '#') {
+        const std::string hex = value.substr(1);
+        if (!std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c); }))
+            return std::nullopt;
+        const uint32_t n = static_cast<uint32_t>(std::stoul(hex, nullptr, 16));
+        switch (hex.size()) {
+        case 3:   // #rgb
+        case 4: { // #rgba, alpha not kept
+            const uint32_t v = hex.size() == 4 ? n >> 4 : n;
+            const uint32_t r = (v >> 8) & 0xF, g = (v >> 4) & 0xF, b = v & 0xF;
+            return fromHex((r * 17) << 16 | (g * 17) << 8 | b * 17);
+        }
+        case 6:
+            return fromHex(n);
+        case 8:
+            return fromHex(n >> 8);
+        default:
+            return std::nullopt;
+        }
+    }
+    if (value.starts_with("rgb(") || value.starts_with("rgba(")) {
+        const auto open = value.find('('), close = value.rfind(')');
+        if (close == std::string::npos) return std::nullopt;
+        std::string inner = value.substr(open + 1, close - open - 1);
+        std::replace(inner.begin(), inner.end(), '/', ' ');
+        float channel[3] = {0, 0, 0};
+        std::size_t count = 0;
+        std::size_t pos = 0;
+        while (count < 3 && pos < inner.size()) {
+            const auto end = inner.find_first_of(", ", pos);
+            std::string_view part = trim(std::string_view(inner).substr(
+                pos, end == std::string::npos ? std::string::npos : end - pos));
+            pos = end == std::string::npos ? inner.size() : end + 1;
+            if (part.empty()) continue;
+            const bool percent = part.back() == '%';
+            auto number = parseNumber(percent ? part.substr(0, part.size() - 1) : part);
+            if (!number) return std::nullopt;
+            channel[count++] =
+                static_cast<float>(std::clamp(percent ? *number / 100 : *number / 255, 0.0, 1.0));
+        }
+        if (count < 3) return std::nullopt;
+        return Color::fromRgb(channel[0], channel[1], channel[2]);
+    }
+    if (auto rgb = namedColor(value)) return fromHex(*rgb);
+    return std::nullopt;
+}
+
+// Our exact colour: "gray 0.25" or "rgb 0.1 0.2 0.3".
+std::optional<Color> parseExactColor(std::string_view text) {
+    auto words =
+        parseNumberList(trim(text).substr(std::min(trim(text).find(' '), trim(text).size())));
+    const std::string_view kind = trim(text).substr(0, trim(text).find(' '));
+    if (!words) return std::nullopt;
+    if (kind == "gray" && words->size() == 1)
+        return Color::fromGray(static_cast<float>((*words)[0]));
+    if (kind == "rgb" && words->size() == 3)
+        return Color::fromRgb(static_cast<float>((*words)[0]), static_cast<float>((*words)[1]),
+                              static_cast<float>((*words)[2]));
+    return std::nullopt;
+}
+
+std::optional<Paint> parsePaint(std::string_view text) {
+    const std::string value = lower(trim(text));
+    if (value == "none" || value == "transparent") return Paint{Paint::Kind::None, {}};
+    if (value == "currentcolor") return Paint{Paint::Kind::CurrentColor, {}};
+    if (value.starts_with("url(")) {
+        // Gradients and patterns are not modelled: take the fallback colour, else a mid gray.
+        const auto close = value.find(')');
+        if (close != std::string::npos) {
+            const std::string_view fallback = trim(std::string_view(value).substr(close + 1));
+            if (fallback == "none") return Paint{Paint::Kind::None, {}};
+            if (auto c = parseColor(fallback)) return Paint{Paint::Kind::Color, *c};
+        }
+        return Paint{Paint::Kind::Color, Color::fromGray(0.5f)};
+    }
+    if (auto c = parseColor(value)) return Paint{Paint::Kind::Color, *c};
+    return std::nullopt;
+}
+
+std::optional<double> parseUserLength(std::string_view text, double fontSize) {
+    auto length = parseLength(text);
+    if (!length) return std::nullopt;
+    if (length->unit == "em") return length->value * fontSize;
+    if (length->unit == "ex") return length->value * fontSize / 2;
+    if (length->unit == "%") return std::nullopt;
+    return length->value * *pixelsPerUnit(length->unit);
+}
+
+struct Declaration {
+    std::string property;
+    std::string value;
+};
+
+std::vector<Declaration> parseDeclarations(std::string_view css) {
+    std::vector<Declaration> out;
+    std::size_t pos = 0;
+    while (pos < css.size()) {
+        std::size_t end = css.find(';', pos);
+        if (end == std::string_view::npos) end = css.size();
+        const std::string_view item = css.substr(pos, end - pos);
+        pos = end + 1;
+        const auto colon = item.find(':');
+        if (colon == std::string_view::npos) continue;
+        std::string property = std::string(trim(item.substr(0, colon)));
+        if (!property.starts_with("--")) property = lower(property);
+        std::string value(trim(item.substr(colon + 1)));
+        if (value.ends_with("!important"))
+            value = std::string(trim(value.substr(0, value.size() - 10)));
+        out.push_back({std::move(property), std::move(value)});
+    }
+    return out;
+}
+
+// Applies one declaration as a browser would: a value it cannot read is dropped.
+void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration& d) {
+    InheritedStyle& s = style.inherited;
+    const std::string& v = d.value;
+    if (lower(v) == "inherit") {
+        if (d.property == "fill") s.fill = parent.fill;
+        if (d.property == "stroke") s.stroke = parent.stroke;
+        if (d.property == "visibility") s.hidden = parent.hidden;
+        return;
+    }
+    if (d.property.starts_with("--gw-")) {
+        style.custom[d.property] = v;
+    } else if (d.property == "fill") {
+        if (auto p = parsePaint(v)) s.fill = *p;
+    } else if (d.property == "stroke") {
+        if (auto p = parsePaint(v)) s.stroke = *p;
+    } else if (d.property == "fill-rule") {
+        if (v == "evenodd" || v == "nonzero") s.evenOdd = v == "evenodd";
+    } else if (d.property == "stroke-width") {
+        if (auto w = parseUserLength(v, s.fontSize); w && *w >= 0) s.strokeWidth = *w;
+    } else if (d.property == "stroke-dasharray") {
+        if (lower(v) == "none") {
+            s.dash.clear();
+        } else {
+            std::string list = v;
+            std::replace(list.begin(), list.end(), ',', ' ');
+            std::vector<double> dash;
+            bool ok = true;
+            for (std::size_t pos = 0; pos < list.size();) {
+                const auto end = std::min(list.find(' ', pos), list.size());
+                if (end > pos) {
+                    auto len =
+                        parseUserLength(std::string_view(list).substr(pos, end - pos), s.fontSize);
+                    if (!len || *len < 0) ok = false;
+                    if (len) dash.push_back(*len);
+                }
+                pos = end + 1;
+            }
+            if (ok) {
+                if (dash.size() % 2 == 1) dash.insert(dash.end(), dash.begin(), dash.end());
+                if (std::all_of(dash.begin(), dash.end(), [](double x) { return x == 0; }))
+                    dash.clear();
+                s.dash = dash;
+            }
+        }
+    } else if (d.property == "stroke-dashoffset") {
+        if (auto o = parseUserLength(v, s.fontSize)) s.dashOffset = *o;
+    } else if (d.property == "stroke-linecap") {
+        if (v == "butt") s.cap = doc::LineCap::Butt;
+        if (v == "round") s.cap = doc::LineCap::Round;
+        if (v == "square") s.cap = doc::LineCap::Square;
+    } else if (d.property == "stroke-linejoin") {
+        if (v == "miter" || v == "miter-clip" || v == "arcs") s.join = doc::LineJoin::Miter;
+        if (v == "round") s.join = doc::LineJoin::Round;
+        if (v == "bevel") s.join = doc::LineJoin::Bevel;
+    } else if (d.property == "stroke-miterlimit") {
+        if (auto m = parseNumber(v); m && *m >= 1) s.miterLimit = *m;
+    } else if (d.property == "color") {
+        if (auto c = parseColor(v)) s.color = *c;
+    } else if (d.property == "visibility") {
+        if (v == "visible" || v == "hidden" || v == "collapse") s.hidden = v != "visible";
+        style.visibilityHiddenHere = s.hidden && !parent.hidden;
+    } else if (d.property == "display") {
+        style.displayNone = trim(v) == "none";
+    } else if (d.property == "font-size") {
+        auto length = parseLength(v);
+        if (length && length->unit == "%")
+            s.fontSize = parent.fontSize * length->value / 100;
+        else if (auto size = parseUserLength(v, parent.fontSize); size && *size >= 0)
+            s.fontSize = *size;
+    } else if (d.property == "writing-mode") {
+        s.orientation = v.starts_with("tb") || v.starts_with("vertical") ? 1 : 0;
+    } else if (d.property == "white-space") {
+        s.preserveSpace = v.starts_with("pre") || v == "break-spaces";
+    } else if (d.property == "shape-inside") {
+        const auto open = v.find("url(#");
+        const auto close = v.find(')', open);
+        if (open != std::string::npos && close != std::string::npos)
+            style.shapeInside = v.substr(open + 5, close - open - 5);
+    }
+}
+
+constexpr const char* kPresentationAttributes[] = {
+    "fill",           "stroke",           "fill-rule",
+    "stroke-width",   "stroke-dasharray", "stroke-dashoffset",
+    "stroke-linecap", "stroke-linejoin",  "stroke-miterlimit",
+    "color",          "visibility",       "display",
+    "font-size",      "writing-mode"};
+
+bool selectorMatches(std::string_view selector, const XmlElement& element) {
+    if (selector.starts_with(".")) {
+        const std::string* classes = element.attribute("class");
+        if (!classes) return false;
+        const std::string_view wanted = selector.substr(1);
+        std::string_view rest = *classes;
+        while (!rest.empty()) {
+            rest = trim(rest);
+            const auto end = std::min(rest.find(' '), rest.size());
+            if (rest.substr(0, end) == wanted) return true;
+            rest.remove_prefix(end);
+        }
+        return false;
+    }
+    if (selector.starts_with("#")) {
+        const std::string* id = element.attribute("id");
+        return id && *id == selector.substr(1);
+    }
+    return element.prefix.empty() && element.name == selector;
+}
+
+} // namespace
+
+void addStyleRules(StyleSheet& sheet, std::string_view css) {
+    // Comments out first; then "selectors { declarations }" blocks of simple selectors.
+    std::string text;
+    for (std::size_t pos = 0; pos < css.size();) {
+        const auto open = css.find("/*", pos);
+        text.append(
+            css.substr(pos, open == std::string_view::npos ? std::string_view::npos : open - pos));
+        if (open == std::string_view::npos) break;
+        const auto close = css.find("*/", open + 2);
+        pos = close == std::string_view::npos ? css.size() : close + 2;
+    }
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto open = text.find('{', pos);
+        if (open == std::string::npos) break;
+        const auto close = text.find('}', open);
+        if (close == std::string::npos) break;
+        const std::string selectors = text.substr(pos, open - pos);
+        const std::string body = text.substr(open + 1, close - open - 1);
+        for (std::size_t s = 0; s <= selectors.size();) {
+            const auto comma = std::min(selectors.find(',', s), selectors.size());
+            const std::string_view selector =
+                trim(std::string_view(selectors).substr(s, comma - s));
+            // Only single simple selectors; anything combined is beyond this reader.
+            if (!selector.empty() && selector.find_first_of(" >+~:[") == std::string_view::npos)
+                sheet.rules.emplace_back(std::string(selector), body);
+            s = comma + 1;
+        }
+        pos = close + 1;
+    }
+}
+
+ElementStyle computeStyle(const XmlElement& element, const InheritedStyle& parent,
+                          const StyleSheet& sheet) {
+    ElementStyle style;
+    style.inherited = parent;
+    // font-size first: em lengths of the other properties depend on it.
+    if (const std::string* v = element.attribute("font-size"))
+        apply(style, parent, {"font-size", *v});
+    for (const char* name : kPresentationAttributes)
+        if (const std::string* v = element.attribute(name)) apply(style, parent, {name, *v});
+    if (const std::string* space = element.attribute("xml:space"))
+        style.inherited.preserveSpace = *space == "preserve";
+    for (auto& [selector, body] : sheet.rules)
+        if (selectorMatches(selector, element))
+            for (auto& d : parseDeclarations(body))
+                apply(style, parent, d);
+    if (const std::string* css = element.attribute("style"))
+        for (auto& d : parseDeclarations(*css))
+            apply(style, parent, d);
+    return style;
+}
+
+doc::PathStyle toPathStyle(const ElementStyle& style, double scale) {
+    const InheritedStyle& s = style.inherited;
+    doc::PathStyle out;
+    auto resolve = [&](const Paint& p) {
+        return p.kind == Paint::Kind::CurrentColor ? s.color : p.color;
+    };
+    out.fill = s.fill.kind != Paint::Kind::None;
+    if (out.fill) out.fillColor = resolve(s.fill);
+    out.evenOdd = s.evenOdd;
+    out.stroke = s.stroke.kind != Paint::Kind::None;
+    if (out.stroke) out.strokeColor = resolve(s.stroke);
+    out.strokeWidth = static_cast<float>(s.strokeWidth * scale);
+    for (double d : s.dash)
+        out.dash.push_back(static_cast<float>(d * scale));
+    out.dashOffset = static_cast<float>(s.dashOffset * scale);
+    out.cap = s.cap;
+    out.join = s.join;
+    out.miterLimit = static_cast<float>(s.miterLimit);
+
+    auto custom = [&](const char* name) -> const std::string* {
+        auto it = style.custom.find(name);
+        return it == style.custom.end() ? nullptr : &it->second;
+    };
+    if (auto v = custom("--gw-fill-color"))
+        if (auto c = parseExactColor(*v)) out.fillColor = *c;
+    if (auto v = custom("--gw-stroke-color"))
+        if (auto c = parseExactColor(*v)) out.strokeColor = *c;
+    if (auto v = custom("--gw-overprint")) {
+        out.fillOverprint = v->find("fill") != std::string::npos;
+        out.strokeOverprint = v->find("stroke") != std::string::npos;
+    }
+    if (auto v = custom("--gw-clip")) out.clip = *v == "1";
+    if (auto v = custom("--gw-lock-clip")) out.lockClip = *v == "1";
+    return out;
+}
+
+namespace {
+
+int channel(float value) {
+    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+// What a browser shows; gray is ink, so 1 is black.
+std::string hexColor(const Color& c) {
+    const bool gray = c.kind == Color::Kind::Gray;
+    const int r = channel(gray ? 1 - c.gray : c.red);
+    const int g = channel(gray ? 1 - c.gray : c.green);
+    const int b = channel(gray ? 1 - c.gray : c.blue);
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", r, g, b);
+    return buffer;
+}
+
+// Whether the hex colour reads back as exactly this colour.
+bool hexIsExact(const Color& c) {
+    if (c.kind != Color::Kind::Rgb) return false;
+    return fromHex(static_cast<uint32_t>(channel(c.red) << 16 | channel(c.green) << 8 |
+                                         channel(c.blue))) == c;
+}
+
+std::string exactColor(const Color& c) {
+    if (c.kind == Color::Kind::Gray) return "gray " + formatNumber(c.gray);
+    return "rgb " + formatNumber(c.red) + " " + formatNumber(c.green) + " " + formatNumber(c.blue);
+}
+
+} // namespace
+
+std::string styleText(const doc::PathStyle& style, bool hidden) {
+    std::string out;
+    auto add = [&](std::string_view property, const std::string& value) {
+        if (!out.empty()) out += ';';
+        out.append(property).append(":").append(value);
+    };
+    add("fill", style.fill ? hexColor(style.fillColor) : "none");
+    if (style.fill && !hexIsExact(style.fillColor))
+        add("--gw-fill-color", exactColor(style.fillColor));
+    add("fill-rule", style.evenOdd ? "evenodd" : "nonzero");
+    add("stroke", style.stroke ? hexColor(style.strokeColor) : "none");
+    if (style.stroke && !hexIsExact(style.strokeColor))
+        add("--gw-stroke-color", exactColor(style.strokeColor));
+    add("stroke-width", formatNumber(style.strokeWidth));
+    if (style.dash.empty()) {
+        add("stroke-dasharray", "none");
+    } else {
+        std::string dash;
+        for (float d : style.dash) {
+            if (!dash.empty()) dash += ',';
+            dash += formatNumber(d);
+        }
+        add("stroke-dasharray", dash);
+    }
+    add("stroke-dashoffset", formatNumber(style.dashOffset));
+    static constexpr const char* caps[] = {"butt", "round", "square"};
+    static constexpr const char* joins[] = {"miter", "round", "bevel"};
+    add("stroke-linecap", caps[static_cast<int>(style.cap)]);
+    add("stroke-linejoin", joins[static_cast<int>(style.join)]);
+    add("stroke-miterlimit", formatNumber(style.miterLimit));
+    if (style.fillOverprint || style.strokeOverprint)
+        add("--gw-overprint", std::string(style.fillOverprint ? "fill" : "") +
+                                  (style.fillOverprint && style.strokeOverprint ? " " : "") +
+                                  (style.strokeOverprint ? "stroke" : ""));
+    if (style.clip) add("--gw-clip", "1");
+    if (style.lockClip) add("--gw-lock-clip", "1");
+    if (hidden) add("display", "none");
+    return out;
+}
+
+} // namespace gw::svg

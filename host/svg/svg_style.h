@@ -1,0 +1,64 @@
+#pragma once
+// Presentation attributes and style declarations: what an element inherits, what it sets, and
+// the path style text the writer puts back.
+
+#include "host/document/style.h"
+#include "host/svg/xml_tree.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gw::svg {
+
+struct Paint {
+    enum class Kind { None, Color, CurrentColor };
+    Kind kind = Kind::None;
+    doc::Color color;
+};
+
+// Properties that children inherit, in the element's user units.
+struct InheritedStyle {
+    Paint fill{Paint::Kind::Color, doc::Color::fromRgb(0, 0, 0)};
+    bool evenOdd = false;
+    Paint stroke;
+    double strokeWidth = 1;
+    std::vector<double> dash;
+    double dashOffset = 0;
+    doc::LineCap cap = doc::LineCap::Butt;
+    doc::LineJoin join = doc::LineJoin::Miter;
+    double miterLimit = 4;
+    doc::Color color = doc::Color::fromRgb(0, 0, 0); // currentColor
+    bool hidden = false;                             // visibility
+    double fontSize = 16;
+    int orientation = 0;
+    bool preserveSpace = false;
+};
+
+struct ElementStyle {
+    InheritedStyle inherited;
+    bool displayNone = false;
+    bool visibilityHiddenHere = false;         // this element, not an ancestor, hides itself
+    std::string shapeInside;                   // the id a shape-inside url() names
+    std::map<std::string, std::string> custom; // our own --gw-* properties
+};
+
+// Simple class and type rules from <style> elements.
+struct StyleSheet {
+    std::vector<std::pair<std::string, std::string>>
+        rules; // selector (".a" or "path"), declarations
+};
+void addStyleRules(StyleSheet& sheet, std::string_view css);
+
+ElementStyle computeStyle(const XmlElement& element, const InheritedStyle& parent,
+                          const StyleSheet& sheet);
+
+// Lengths scale by `scale` (points per user unit); our own properties override paint and add
+// overprint and clipping.
+doc::PathStyle toPathStyle(const ElementStyle& style, double scale);
+
+// Declarations for the style attribute of a path or text, complete so nothing is inherited.
+std::string styleText(const doc::PathStyle& style, bool hidden);
+
+} // namespace gw::svg
