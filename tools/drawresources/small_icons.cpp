@@ -1,9 +1,6 @@
 #include "tools/drawresources/art_style.h"
 #include "tools/drawresources/pictures.h"
 
-#include <QPainterPath>
-#include <QTransform>
-
 namespace gw::draw {
 
 QImage drawToolIcon() {
@@ -19,7 +16,6 @@ QImage drawToolIcon() {
     painter.setPen(QPen(kRulerEdge, 1.0));
     painter.setBrush(kRulerYellow);
     painter.drawRoundedRect(ruler, 0.8, 0.8);
-    painter.setPen(QPen(kRulerEdge, 1.0));
     for (int tick = 0; tick < 5; ++tick) {
         const double x = ruler.left() + 2.0 + tick * 3.0;
         const double length = tick % 2 == 0 ? 2.6 : 1.6;
