@@ -1,0 +1,103 @@
+// AI Art Set Suite: lists of art the module builds for one operation and disposes of in it.
+
+#include "host/runtime/document_suites/document_access.h"
+#include "host/runtime/document_suites/document_suites.h"
+#include "host/runtime/document_suites/handle_registry.h"
+#include "host/runtime/ledger.h"
+
+#include <vector>
+
+namespace gw::docsuites {
+
+namespace {
+
+constexpr const char* kArtSetKind = "art set";
+
+struct ArtSet {
+    std::vector<doc::Art*> arts;
+};
+
+HandleRegistry<ArtSet, ArtSetHandle>& sets() {
+    static HandleRegistry<ArtSet, ArtSetHandle> registry;
+    return registry;
+}
+
+ArtSet* liveSet(ArtSetHandle handle) {
+    return sets().find(handle);
+}
+
+HostErr NewArtSet(ArtSetHandle* artSet) {
+    if (!artSet) return kBadParameterErr;
+    *artSet = sets().create();
+    ledger().opened(kArtSetKind);
+    return kNoErr;
+}
+
+HostErr DisposeArtSet(ArtSetHandle* artSet) {
+    if (!artSet || !sets().dispose(*artSet)) return kBadParameterErr;
+    *artSet = nullptr;
+    ledger().closed(kArtSetKind);
+    return kNoErr;
+}
+
+HostErr CountArtSet(ArtSetHandle handle, int32_t* count) {
+    if (!count) return kBadParameterErr;
+    *count = 0;
+    ArtSet* set = liveSet(handle);
+    if (!set) return kBadParameterErr;
+    *count = static_cast<int32_t>(set->arts.size());
+    return kNoErr;
+}
+
+HostErr IndexArtSet(ArtSetHandle handle, int32_t index, ArtHandle* art) {
+    if (!art) return kBadParameterErr;
+    *art = nullptr;
+    ArtSet* set = liveSet(handle);
+    if (!set || index < 0 || static_cast<std::size_t>(index) >= set->arts.size())
+        return kBadParameterErr;
+    *art = handleOf(set->arts[static_cast<std::size_t>(index)]);
+    return kNoErr;
+}
+
+HostErr MatchingArtSet(const ArtSpec* specs, int16_t numSpecs, ArtSetHandle handle) {
+    ArtSet* set = liveSet(handle);
+    if (!set || !specs || numSpecs <= 0) return kBadParameterErr;
+    doc::Document* document = currentDocument();
+    if (!document) return kNoDocumentErr;
+    std::vector<doc::MatchSpec> wanted;
+    wanted.reserve(static_cast<std::size_t>(numSpecs));
+    for (int16_t i = 0; i < numSpecs; ++i)
+        wanted.push_back({specs[i].type, static_cast<uint32_t>(specs[i].whichAttr),
+                          static_cast<uint32_t>(specs[i].attr)});
+    set->arts.clear();
+    document->matchArt(wanted, set->arts);
+    return kNoErr;
+}
+
+HostErr AddArtToArtSet(ArtSetHandle handle, ArtHandle art) {
+    ArtSet* set = liveSet(handle);
+    if (!set) return kBadParameterErr;
+    doc::Art* node = liveArt(art);
+    if (!node) return refusal();
+    set->arts.push_back(node);
+    return kNoErr;
+}
+
+constexpr AIArtSetSuite kSuite = [] {
+    AIArtSetSuite s{};
+    s.NewArtSet = NewArtSet;
+    s.DisposeArtSet = DisposeArtSet;
+    s.CountArtSet = CountArtSet;
+    s.IndexArtSet = IndexArtSet;
+    s.MatchingArtSet = MatchingArtSet;
+    s.AddArtToArtSet = AddArtToArtSet;
+    return s;
+}();
+
+} // namespace
+
+const AIArtSetSuite& artSetSuite() {
+    return kSuite;
+}
+
+} // namespace gw::docsuites

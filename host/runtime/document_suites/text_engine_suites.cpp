@@ -1,0 +1,276 @@
+// The text engine suites: character styles by name, their features, and the text of frames.
+
+#include "host/runtime/document_suites/conversions.h"
+#include "host/runtime/document_suites/document_suites.h"
+#include "host/runtime/document_suites/text_engine_objects.h"
+#include "host/runtime/host.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace gw::docsuites {
+
+HandleRegistry<TextResourcesObject, TextResourcesRef>& textResourcesObjects() {
+    static HandleRegistry<TextResourcesObject, TextResourcesRef> registry;
+    return registry;
+}
+HandleRegistry<CharStyleObject, CharStyleRef>& charStyleObjects() {
+    static HandleRegistry<CharStyleObject, CharStyleRef> registry;
+    return registry;
+}
+HandleRegistry<CharFeaturesObject, CharFeaturesRef>& charFeaturesObjects() {
+    static HandleRegistry<CharFeaturesObject, CharFeaturesRef> registry;
+    return registry;
+}
+HandleRegistry<TextRangeObject, TextRangeRef>& textRangeObjects() {
+    static HandleRegistry<TextRangeObject, TextRangeRef> registry;
+    return registry;
+}
+
+doc::Document* openDocument(doc::Document* document) {
+    return Host::running() && Host::current().workspace().contains(document) ? document : nullptr;
+}
+
+namespace {
+
+TextEngineErr statusCode(doc::TextStatus status) {
+    return static_cast<TextEngineErr>(status);
+}
+
+// ---- document text resources -----------------------------------------------------------------
+
+TextEngineErr resourcesDocument(TextResourcesRef ref, doc::Document** document) {
+    const TextResourcesObject* resources = textResourcesObjects().find(ref);
+    if (!resources) return kTextBadReference;
+    *document = openDocument(resources->document);
+    return *document ? 0 : kTextNoDocument;
+}
+
+TextEngineErr AddRefResources(TextResourcesRef ref) {
+    return addReference(textResourcesObjects(), ref);
+}
+TextEngineErr ReleaseResources(TextResourcesRef ref) {
+    return releaseReference(textResourcesObjects(), ref);
+}
+
+TextEngineErr GetCharStyle(TextResourcesRef ref, const char16_t* name, CharStyleRef* style) {
+    if (!name || !style) return kTextBadParameter;
+    *style = nullptr;
+    doc::Document* document = nullptr;
+    if (TextEngineErr err = resourcesDocument(ref, &document)) return err;
+    const std::string title = utf16ToUtf8(name);
+    const bool present = document->charStyle(title) != nullptr;
+    *style = charStyleObjects().create({document, present ? title : std::string()});
+    return 0;
+}
+
+TextEngineErr GetNormalCharStyle(TextResourcesRef ref, CharStyleRef* style) {
+    if (!style) return kTextBadParameter;
+    *style = nullptr;
+    doc::Document* document = nullptr;
+    if (TextEngineErr err = resourcesDocument(ref, &document)) return err;
+    *style = charStyleObjects().create({document, document->normalCharStyle().name});
+    return 0;
+}
+
+TextEngineErr CreateCharStyle(TextResourcesRef ref, const char16_t* name, CharStyleRef* style) {
+    if (!name || !style) return kTextBadParameter;
+    *style = nullptr;
+    doc::Document* document = nullptr;
+    if (TextEngineErr err = resourcesDocument(ref, &document)) return err;
+    const std::string title = utf16ToUtf8(name);
+    const doc::TextStatus status = document->createCharStyle(title);
+    if (status != doc::TextStatus::Ok && status != doc::TextStatus::StyleExists)
+        return statusCode(status);
+    *style = charStyleObjects().create(
+        {document, status == doc::TextStatus::Ok ? title : std::string()});
+    return 0;
+}
+
+constexpr ATEDocumentTextResourcesSuite kResourcesSuite = [] {
+    ATEDocumentTextResourcesSuite s{};
+    s.AddRef = AddRefResources;
+    s.Release = ReleaseResources;
+    s.GetCharStyle = GetCharStyle;
+    s.GetNormalCharStyle = GetNormalCharStyle;
+    s.CreateCharStyle = CreateCharStyle;
+    return s;
+}();
+
+// ---- character styles ------------------------------------------------------------------------
+
+// The style's document and name; a null style or one undone since is no style.
+TextEngineErr styleOf(CharStyleRef ref, doc::Document** document, const doc::CharStyle** style) {
+    const CharStyleObject* object = charStyleObjects().find(ref);
+    if (!object) return kTextBadReference;
+    *document = openDocument(object->document);
+    if (!*document) return kTextNoDocument;
+    *style = object->name.empty() ? nullptr : (*document)->charStyle(object->name);
+    return *style ? 0 : statusCode(doc::TextStatus::NoSuchStyle);
+}
+
+TextEngineErr AddRefStyle(CharStyleRef ref) {
+    return addReference(charStyleObjects(), ref);
+}
+TextEngineErr ReleaseStyle(CharStyleRef ref) {
+    return releaseReference(charStyleObjects(), ref);
+}
+
+TextEngineErr IsNull(CharStyleRef ref, int32_t* isNull) {
+    if (!isNull) return kTextBadParameter;
+    doc::Document* document = nullptr;
+    const doc::CharStyle* style = nullptr;
+    const TextEngineErr err = styleOf(ref, &document, &style);
+    if (err == kTextBadReference || err == kTextNoDocument) return err;
+    *isNull = style ? 0 : 1;
+    return 0;
+}
+
+TextEngineErr GetFeatures(CharStyleRef ref, CharFeaturesRef* features) {
+    if (!features) return kTextBadParameter;
+    *features = nullptr;
+    doc::Document* document = nullptr;
+    const doc::CharStyle* style = nullptr;
+    if (TextEngineErr err = styleOf(ref, &document, &style)) return err;
+    *features = charFeaturesObjects().create({style->features});
+    return 0;
+}
+
+TextEngineErr SetFeatures(CharStyleRef ref, CharFeaturesRef featuresRef) {
+    const CharFeaturesObject* features = charFeaturesObjects().find(featuresRef);
+    if (!features) return kTextBadReference;
+    doc::Document* document = nullptr;
+    const doc::CharStyle* style = nullptr;
+    if (TextEngineErr err = styleOf(ref, &document, &style)) return err;
+    return statusCode(document->setCharFeatures(style->name, features->features));
+}
+
+constexpr ATECharStyleSuite kStyleSuite = [] {
+    ATECharStyleSuite s{};
+    s.AddRef = AddRefStyle;
+    s.Release = ReleaseStyle;
+    s.IsNull = IsNull;
+    s.GetFeatures = GetFeatures;
+    s.SetFeatures = SetFeatures;
+    return s;
+}();
+
+// ---- character features ----------------------------------------------------------------------
+
+TextEngineErr AddRefFeatures(CharFeaturesRef ref) {
+    return addReference(charFeaturesObjects(), ref);
+}
+TextEngineErr ReleaseFeatures(CharFeaturesRef ref) {
+    return releaseReference(charFeaturesObjects(), ref);
+}
+
+TextEngineErr Initialize(CharFeaturesRef* features) {
+    if (!features) return kTextBadParameter;
+    *features = charFeaturesObjects().create();
+    return 0;
+}
+
+TextEngineErr GetFontSize(CharFeaturesRef ref, int32_t* isAssigned, float* size) {
+    const CharFeaturesObject* features = charFeaturesObjects().find(ref);
+    if (!features) return kTextBadReference;
+    if (!isAssigned || !size) return kTextBadParameter;
+    *isAssigned = features->features.fontSize ? 1 : 0;
+    *size = features->features.fontSize.value_or(0);
+    return 0;
+}
+
+// Sizes must be real, positive lengths; anything else would break layout later.
+bool validSize(float value) {
+    return std::isfinite(value) && value > 0;
+}
+
+TextEngineErr SetFontSize(CharFeaturesRef ref, float size) {
+    CharFeaturesObject* features = charFeaturesObjects().find(ref);
+    if (!features) return kTextBadReference;
+    if (!validSize(size)) return kTextBadParameter;
+    features->features.fontSize = size;
+    return 0;
+}
+
+TextEngineErr SetLeading(CharFeaturesRef ref, float leading) {
+    CharFeaturesObject* features = charFeaturesObjects().find(ref);
+    if (!features) return kTextBadReference;
+    if (!validSize(leading)) return kTextBadParameter;
+    features->features.leading = leading;
+    return 0;
+}
+
+constexpr ATECharFeaturesSuite kFeaturesSuite = [] {
+    ATECharFeaturesSuite s{};
+    s.AddRef = AddRefFeatures;
+    s.Release = ReleaseFeatures;
+    s.Initialize = Initialize;
+    s.GetFontSize = GetFontSize;
+    s.SetFontSize = SetFontSize;
+    s.SetLeading = SetLeading;
+    return s;
+}();
+
+// ---- text ranges -----------------------------------------------------------------------------
+
+TextEngineErr rangeOf(TextRangeRef ref, doc::Document** document, TextRangeObject** range) {
+    *range = textRangeObjects().find(ref);
+    if (!*range) return kTextBadReference;
+    *document = openDocument((*range)->document);
+    return *document ? 0 : kTextNoDocument;
+}
+
+TextEngineErr AddRefRange(TextRangeRef ref) {
+    return addReference(textRangeObjects(), ref);
+}
+TextEngineErr ReleaseRange(TextRangeRef ref) {
+    return releaseReference(textRangeObjects(), ref);
+}
+
+// A style that does not exist is a failed application, not an engine error.
+TextEngineErr SetNamedCharStyle(TextRangeRef ref, const char16_t* name, int32_t* success) {
+    if (!name || !success) return kTextBadParameter;
+    *success = 0;
+    doc::Document* document = nullptr;
+    TextRangeObject* range = nullptr;
+    if (TextEngineErr err = rangeOf(ref, &document, &range)) return err;
+    const doc::TextStatus status = document->applyCharStyle(range->range, utf16ToUtf8(name));
+    if (status == doc::TextStatus::NoSuchStyle) return 0;
+    *success = status == doc::TextStatus::Ok ? 1 : 0;
+    return statusCode(status);
+}
+
+TextEngineErr InsertAfter(TextRangeRef ref, const char* text, int32_t length) {
+    if (!text || length < -1) return kTextBadParameter;
+    doc::Document* document = nullptr;
+    TextRangeObject* range = nullptr;
+    if (TextEngineErr err = rangeOf(ref, &document, &range)) return err;
+    const std::size_t count = length == -1 ? std::strlen(text) : static_cast<std::size_t>(length);
+    return statusCode(document->insertLatin1(range->range, {text, count}));
+}
+
+constexpr ATETextRangeSuite kRangeSuite = [] {
+    ATETextRangeSuite s{};
+    s.AddRef = AddRefRange;
+    s.Release = ReleaseRange;
+    s.SetNamedCharStyle = SetNamedCharStyle;
+    s.InsertAfter = InsertAfter;
+    return s;
+}();
+
+} // namespace
+
+const ATEDocumentTextResourcesSuite& documentTextResourcesSuite() {
+    return kResourcesSuite;
+}
+const ATECharStyleSuite& charStyleSuite() {
+    return kStyleSuite;
+}
+const ATECharFeaturesSuite& charFeaturesSuite() {
+    return kFeaturesSuite;
+}
+const ATETextRangeSuite& textRangeSuite() {
+    return kRangeSuite;
+}
+
+} // namespace gw::docsuites

@@ -1,0 +1,81 @@
+// AI Text Frame Suite: point text the module makes, and the kinds, paths and text of frames.
+
+#include "host/runtime/document_suites/document_access.h"
+#include "host/runtime/document_suites/document_suites.h"
+#include "host/runtime/document_suites/text_engine_objects.h"
+#include "host/runtime/host.h"
+
+namespace gw::docsuites {
+
+namespace {
+
+doc::Art* liveFrame(ArtHandle handle) {
+    doc::Art* art = liveArt(handle);
+    return art && art->type() == doc::ArtType::TextFrame ? art : nullptr;
+}
+
+HostErr NewPointText(int16_t paintOrder, ArtHandle prep, int32_t orientation, float x, float y,
+                     ArtHandle* frame) {
+    if (!frame) return kBadParameterErr;
+    *frame = nullptr;
+    doc::Document* document = currentDocument();
+    doc::Art* reference = liveArt(prep);
+    if (!reference) return refusal();
+    if (orientation != 0 && orientation != 1) return kBadParameterErr;
+    if (artCreationFails()) return kInjectedFaultErr;
+    doc::Art* art =
+        document->createTextFrame(doc::TextKind::Point, static_cast<doc::Placement>(paintOrder),
+                                  reference, {x, y}, orientation);
+    if (!art) return kBadParameterErr;
+    giveArtAnId(*document, *art);
+    logArtChange("create", *art,
+                 {{"parent", artId(*reference)}, {"order", paintOrder}, {"x", x}, {"y", y}});
+    *frame = handleOf(art);
+    return kNoErr;
+}
+
+HostErr GetType(ArtHandle handle, int32_t* type) {
+    if (!type) return kBadParameterErr;
+    doc::Art* frame = liveFrame(handle);
+    if (!frame) return liveArt(handle) ? kBadParameterErr : refusal();
+    *type = static_cast<int32_t>(frame->text().kind);
+    return kNoErr;
+}
+
+// Point text owns no path: asking for one is an error and the path comes back null.
+HostErr GetPathObject(ArtHandle handle, ArtHandle* path) {
+    if (!path) return kBadParameterErr;
+    *path = nullptr;
+    doc::Art* frame = liveFrame(handle);
+    if (!frame) return liveArt(handle) ? kBadParameterErr : refusal();
+    if (!frame->framePath()) return kBadParameterErr;
+    *path = handleOf(frame->framePath());
+    return kNoErr;
+}
+
+HostErr GetTextRange(ArtHandle handle, TextRangeRef* range) {
+    if (!range) return kBadParameterErr;
+    *range = nullptr;
+    doc::Art* frame = liveFrame(handle);
+    if (!frame) return liveArt(handle) ? kBadParameterErr : refusal();
+    doc::Document* document = currentDocument();
+    *range = textRangeObjects().create({document, document->textRange(frame)});
+    return kNoErr;
+}
+
+constexpr AITextFrameSuite kSuite = [] {
+    AITextFrameSuite s{};
+    s.NewPointText = NewPointText;
+    s.GetType = GetType;
+    s.GetPathObject = GetPathObject;
+    s.GetTextRange = GetTextRange;
+    return s;
+}();
+
+} // namespace
+
+const AITextFrameSuite& textFrameSuite() {
+    return kSuite;
+}
+
+} // namespace gw::docsuites

@@ -1,0 +1,42 @@
+// AI Transform Art Suite: moving, scaling and turning art by a matrix.
+
+#include "host/runtime/document_suites/conversions.h"
+#include "host/runtime/document_suites/document_access.h"
+#include "host/runtime/document_suites/document_suites.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+namespace gw::docsuites {
+
+namespace {
+
+HostErr TransformArt(ArtHandle handle, const RealMatrix* matrix, float lineScale,
+                     int32_t /*flags*/) {
+    if (!matrix) return kBadParameterErr;
+    doc::Art* art = liveArt(handle);
+    if (!art) return refusal();
+    const doc::Matrix m = toModel(*matrix);
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, double(lineScale)})
+        if (!std::isfinite(v)) return kBadParameterErr;
+    currentDocument()->transform(art, m, lineScale);
+    logArtChange(
+        "transform", *art,
+        {{"matrix", QJsonArray{m.a, m.b, m.c, m.d, m.tx, m.ty}}, {"lineScale", lineScale}});
+    return kNoErr;
+}
+
+constexpr AITransformArtSuite kSuite = [] {
+    AITransformArtSuite s{};
+    s.TransformArt = TransformArt;
+    return s;
+}();
+
+} // namespace
+
+const AITransformArtSuite& transformArtSuite() {
+    return kSuite;
+}
+
+} // namespace gw::docsuites

@@ -1,0 +1,286 @@
+#include "host/ui/artwork_painter.h"
+
+#include "host/runtime/dialogs/drawer_port.h"
+#include "host/runtime/host.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gw::ui {
+
+namespace {
+
+const QColor kPasteboard(204, 204, 204);
+const QColor kPageEdge(90, 90, 90);
+
+// Glyph outlines are made at this pixel size and scaled to the text's size, so that sizes
+// between whole pixels and very small ones keep their proportions.
+constexpr int kReferencePixelSize = 100;
+
+QColor colorOf(const doc::Color& color) {
+    if (color.kind == doc::Color::Kind::Gray) {
+        const double white = std::clamp(1.0 - color.gray, 0.0, 1.0);
+        return QColor::fromRgbF(white, white, white);
+    }
+    return QColor::fromRgbF(std::clamp(color.red, 0.f, 1.f), std::clamp(color.green, 0.f, 1.f),
+                            std::clamp(color.blue, 0.f, 1.f));
+}
+
+QPointF pointOf(doc::ArtPoint p) {
+    return {p.x, p.y};
+}
+
+void addOutline(QPainterPath& path, const doc::Art& art) {
+    const auto& anchors = art.anchors();
+    if (anchors.empty()) return;
+    path.moveTo(pointOf(anchors.front().point));
+    const std::size_t n = anchors.size();
+    const std::size_t segments = art.closed() ? n : n - 1;
+    for (std::size_t i = 0; i < segments; ++i) {
+        const doc::Anchor& from = anchors[i];
+        const doc::Anchor& to = anchors[(i + 1) % n];
+        path.cubicTo(pointOf(from.out), pointOf(to.in), pointOf(to.point));
+    }
+    if (art.closed()) path.closeSubpath();
+}
+
+// A path's outline, or a compound path's outlines together, in artwork points.
+QPainterPath shapeOf(const doc::Art& art) {
+    QPainterPath path;
+    if (art.type() == doc::ArtType::CompoundPath) {
+        for (auto& child : art.children())
+            if (child->type() == doc::ArtType::Path) addOutline(path, *child);
+    } else {
+        addOutline(path, art);
+    }
+    path.setFillRule(art.style().evenOdd ? Qt::OddEvenFill : Qt::WindingFill);
+    return path;
+}
+
+QPen penOf(const doc::PathStyle& style) {
+    QPen pen(colorOf(style.strokeColor));
+    pen.setWidthF(style.strokeWidth);
+    // A zero width is the thinnest line the screen can show.
+    pen.setCosmetic(style.strokeWidth <= 0);
+    pen.setCapStyle(style.cap == doc::LineCap::Round    ? Qt::RoundCap
+                    : style.cap == doc::LineCap::Square ? Qt::SquareCap
+                                                        : Qt::FlatCap);
+    pen.setJoinStyle(style.join == doc::LineJoin::Round   ? Qt::RoundJoin
+                     : style.join == doc::LineJoin::Bevel ? Qt::BevelJoin
+                                                          : Qt::SvgMiterJoin);
+    pen.setMiterLimit(style.miterLimit);
+    if (!style.dash.empty() && style.strokeWidth > 0) {
+        // Qt counts dashes in line widths and wants pairs; an odd list repeats, as in SVG.
+        QList<qreal> pattern;
+        for (float d : style.dash)
+            pattern.append(std::max(d, 0.f) / style.strokeWidth);
+        if (pattern.size() % 2) pattern += pattern;
+        pen.setDashPattern(pattern);
+        pen.setDashOffset(style.dashOffset / style.strokeWidth);
+    }
+    return pen;
+}
+
+void paintShape(QPainter& painter, const QPainterPath& shape, const doc::PathStyle& style) {
+    if (style.fill) painter.fillPath(shape, colorOf(style.fillColor));
+    if (style.stroke) painter.strokePath(shape, penOf(style));
+}
+
+bool clips(const doc::Art& art) {
+    return (art.type() == doc::ArtType::Path || art.type() == doc::ArtType::CompoundPath) &&
+           art.style().clip;
+}
+
+QStringList linesOf(const doc::Art& frame) {
+    return QString::fromStdString(frame.text().contents).split(u'\r');
+}
+
+QFont referenceFont() {
+    QFont font;
+    font.setPixelSize(kReferencePixelSize);
+    return font;
+}
+
+// Point text: lines from the baseline start down by the leading, in glyph space.
+QPainterPath pointTextShape(const QStringList& lines, double size, double leading,
+                            const doc::Matrix& m) {
+    const QFont font = referenceFont();
+    const double scale = size / kReferencePixelSize;
+    QPainterPath local;
+    for (int i = 0; i < lines.size(); ++i)
+        local.addText(0, i * leading / scale, font, lines[i]);
+    QTransform toArt =
+        QTransform::fromScale(scale, -scale) * QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return toArt.map(local);
+}
+
+// Area text: words wrapped to the width of the frame path's bounds, from its top down, as far
+// as the frame reaches.
+QPainterPath areaTextShape(const QStringList& paragraphs, double size, double leading,
+                           const QRectF& box) {
+    const QFont font = referenceFont();
+    const QFontMetricsF metrics(font);
+    const double scale = size / kReferencePixelSize;
+    const double width = box.width() / scale;
+    QPainterPath local;
+    double baseline = metrics.ascent();
+    auto addLine = [&](const QString& line) {
+        if (baseline * scale > box.height()) return;
+        local.addText(0, baseline, font, line);
+        baseline += leading / scale;
+    };
+    for (const QString& paragraph : paragraphs) {
+        QString line;
+        for (const QString& word : paragraph.split(u' ')) {
+            const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+                addLine(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        addLine(line);
+    }
+    // The box's bottom() is the frame's top edge, artwork y growing upwards; local y grows down.
+    return QTransform(scale, 0, 0, -scale, box.left(), box.bottom()).map(local);
+}
+
+// Text on a path: each character stands on the path at its advance, turned along it.
+QPainterPath pathTextShape(const QString& text, double size, const QPainterPath& path,
+                           double offset) {
+    const QFont font = referenceFont();
+    const QFontMetricsF metrics(font);
+    const double scale = size / kReferencePixelSize;
+    const double length = path.length();
+    QPainterPath shape;
+    double along = offset;
+    for (const QChar c : text) {
+        const double advance = metrics.horizontalAdvance(c) * scale;
+        if (along < 0 || along + advance > length) break;
+        const double t = path.percentAtLength(along);
+        const QPointF at = path.pointAtPercent(t);
+        const QPointF ahead =
+            path.pointAtPercent(path.percentAtLength(std::min(along + 0.01, length)));
+        const double angle = std::atan2(ahead.y() - at.y(), ahead.x() - at.x());
+        QPainterPath glyph;
+        glyph.addText(0, 0, font, QString(c));
+        QTransform place;
+        place.translate(at.x(), at.y());
+        place.rotateRadians(angle);
+        place.scale(scale, -scale);
+        shape.addPath(place.map(glyph));
+        along += advance;
+    }
+    return shape;
+}
+
+} // namespace
+
+QTransform artToViewTransform(const doc::DocumentView& view) {
+    const double z = view.zoom();
+    const doc::ArtPoint o = view.origin();
+    return QTransform(z, 0, 0, -z, -o.x * z, o.y * z);
+}
+
+ArtworkPainter::ArtworkPainter(const doc::Document& document, const doc::DocumentView& view)
+    : document_(document), view_(view) {}
+
+void ArtworkPainter::paint(QPainter& painter) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(0, 0, view_.width(), view_.height()), kPasteboard);
+    painter.setTransform(artToViewTransform(view_), true);
+
+    std::vector<doc::ArtRect> pages;
+    for (auto& artboard : document_.artboards())
+        pages.push_back(artboard.bounds);
+    if (pages.empty()) pages.push_back(document_.documentRect());
+    QPen edge(kPageEdge);
+    edge.setCosmetic(true);
+    for (const doc::ArtRect& page : pages) {
+        const QRectF rect(QPointF(page.left, page.bottom), QPointF(page.right, page.top));
+        painter.fillRect(rect, Qt::white);
+        painter.setPen(edge);
+        painter.drawRect(rect);
+    }
+
+    for (auto& layer : document_.layers())
+        paintArt(painter, *layer->group());
+    painter.restore();
+}
+
+void ArtworkPainter::paintArt(QPainter& painter, const doc::Art& art) const {
+    if (art.has(doc::attr::Hidden)) return;
+    switch (art.type()) {
+    case doc::ArtType::Group:
+        paintChildren(painter, art);
+        break;
+    case doc::ArtType::Path:
+    case doc::ArtType::CompoundPath:
+        paintShape(painter, shapeOf(art), art.style());
+        break;
+    case doc::ArtType::PluginArt:
+        if (const doc::Art* result = art.resultGroup()) paintArt(painter, *result);
+        break;
+    case doc::ArtType::TextFrame:
+        paintText(painter, art);
+        break;
+    }
+}
+
+// A clipping path in a group limits what the group's other members show and is not painted.
+void ArtworkPainter::paintChildren(QPainter& painter, const doc::Art& container) const {
+    painter.save();
+    for (auto& child : container.children())
+        if (clips(*child)) painter.setClipPath(shapeOf(*child), Qt::IntersectClip);
+    for (auto& child : container.children())
+        if (!clips(*child)) paintArt(painter, *child);
+    painter.restore();
+}
+
+void ArtworkPainter::paintText(QPainter& painter, const doc::Art& frame) const {
+    const doc::TextData& text = frame.text();
+    const double size = document_.fontSize(&frame);
+    const double leading = document_.leading(&frame);
+    const doc::Art* path = frame.framePath();
+    if (path) paintArt(painter, *path);
+    if (!(size > 0)) return;
+
+    QPainterPath shape;
+    switch (text.kind) {
+    case doc::TextKind::Point:
+        shape = pointTextShape(linesOf(frame), size, leading, text.matrix);
+        break;
+    case doc::TextKind::Area:
+        if (path)
+            shape = areaTextShape(linesOf(frame), size, leading, shapeOf(*path).boundingRect());
+        break;
+    case doc::TextKind::OnPath:
+        if (path)
+            shape = pathTextShape(linesOf(frame).join(u' '), size, shapeOf(*path), text.pathOffset);
+        break;
+    }
+    paintShape(painter, shape, frame.style());
+}
+
+void paintAnnotations(QPainter& painter, const doc::Document& document, doc::DocumentView& view) {
+    if (!Host::running()) return;
+    const auto& views = document.views();
+    const auto found = std::find_if(views.begin(), views.end(),
+                                    [&](auto& candidate) { return candidate.get() == &view; });
+    if (found == views.end()) return;
+    painter.save();
+    DrawerPort port{&painter, static_cast<int>(found - views.begin())};
+    Host::current().drawAnnotations(&view, toPortRef(port), {});
+    painter.restore();
+}
+
+} // namespace gw::ui

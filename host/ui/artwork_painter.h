@@ -1,0 +1,36 @@
+#pragma once
+// Paints a document as a view shows it: a grey pasteboard, white artboards, and the art tree
+// with its fills, strokes and text. Used by the window's canvas and by session snapshots.
+
+#include "host/document/document.h"
+
+#include <QTransform>
+
+class QPainter;
+
+namespace gw::ui {
+
+// Artwork points (y up) to the view's pixels (v down).
+QTransform artToViewTransform(const doc::DocumentView& view);
+
+class ArtworkPainter {
+  public:
+    ArtworkPainter(const doc::Document& document, const doc::DocumentView& view);
+
+    // The view's whole area, from its top-left pixel; the painter's state is left as it was.
+    void paint(QPainter& painter) const;
+
+  private:
+    void paintArt(QPainter& painter, const doc::Art& art) const;
+    void paintChildren(QPainter& painter, const doc::Art& container) const;
+    void paintText(QPainter& painter, const doc::Art& frame) const;
+
+    const doc::Document& document_;
+    const doc::DocumentView& view_;
+};
+
+// Has the host send the annotators' draw message for the whole view onto the painter, over the
+// artwork already painted: exclusive-or drawing needs the artwork beneath it.
+void paintAnnotations(QPainter& painter, const doc::Document& document, doc::DocumentView& view);
+
+} // namespace gw::ui
