@@ -95,6 +95,15 @@ TEST_F(HitTestFixture, MissesWhatIsNotShownOrNotNear) {
     EXPECT_FALSE(hit({650, 650}));
 }
 
+TEST_F(HitTestFixture, HandlesShowOnlyForTheirAnchorsState) {
+    Geom::Point const outHandleOfAnchor1(351, 41);
+    document->setAnchorSelection(curve, 0, doc::AnchorSelection::Anchor);
+    EXPECT_FALSE(hit(outHandleOfAnchor1)) << "two selected anchors show no handles of their own";
+    document->setAnchorSelection(curve, 1, doc::AnchorSelection::OutHandle);
+    EXPECT_EQ(hit(outHandleOfAnchor1)->type, HitType::OutHandle);
+    EXPECT_FALSE(hit({249, 161})) << "the in handle is not selected";
+}
+
 TEST_F(HitTestFixture, FillIsHitOnlyByTheWiderRequest) {
     EXPECT_FALSE(hit({650, 650}, HitRequest::PathGeometry));
     auto const h = hit({650, 650}, HitRequest::AllArt);
