@@ -16,8 +16,6 @@ class LiveSegmentIndex {
     SegmentIndex const& index() const { return index_; }
 
   private:
-    void apply(doc::ArtChange const& change);
-
     doc::Document& document_;
     SegmentIndex index_;
     int listener_;

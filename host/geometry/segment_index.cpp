@@ -133,6 +133,26 @@ void SegmentIndex::updateTextFrames() {
         update(*frame);
 }
 
+void SegmentIndex::apply(doc::ArtChange const& change) {
+    switch (change.kind) {
+    // The document reports every node of an inserted, removed or transformed subtree itself.
+    case doc::ChangeKind::Inserted:
+    case doc::ChangeKind::Modified:
+        update(*change.art);
+        // A text frame's bounds follow its frame path.
+        if (doc::Art const* owner = change.art->parent();
+            owner != nullptr && owner->type() == doc::ArtType::TextFrame)
+            update(*owner);
+        break;
+    case doc::ChangeKind::Removed:
+        remove(*change.art);
+        break;
+    case doc::ChangeKind::Resources:
+        updateTextFrames();
+        break;
+    }
+}
+
 std::size_t SegmentIndex::entryCount() const {
     return tree_->rtree.size();
 }

@@ -41,6 +41,8 @@ class SegmentIndex {
     void remove(doc::Art const& art);
     // Re-reads every text frame: their bounds follow document-wide character styles.
     void updateTextFrames();
+    // Follows one change the document reports to its listeners.
+    void apply(doc::ArtChange const& change);
 
     std::size_t entryCount() const;
 
