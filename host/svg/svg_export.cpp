@@ -57,12 +57,16 @@ std::vector<SubPath> subPathsOf(const Art& art) {
     return out;
 }
 
-// Corner flags in the form the reader applies; empty when the handles already tell.
+// Corner flags in the form the reader applies; empty when the handles already tell them and
+// no closed path ends on its first anchor (the flags' count then keeps that anchor).
 std::string cornerText(const std::vector<SubPath>& subpaths) {
     std::string text;
     bool needed = false;
     for (const SubPath& sub : subpaths) {
         if (!text.empty()) text += ' ';
+        const auto& anchors = sub.anchors;
+        needed = needed || (sub.closed && anchors.size() > 1 &&
+                            anchors.back().point == anchors.front().point);
         for (const doc::Anchor& a : sub.anchors) {
             text += a.corner ? '1' : '0';
             needed = needed || a.corner != looksLikeCorner(a);
@@ -108,12 +112,13 @@ class Exporter {
         writer_.setAutoFormatting(true);
         writer_.setAutoFormattingIndent(1);
         writer_.writeStartDocument();
-        writer_.writeStartElement(ns::kSvg, "svg");
+        // Declared before the root starts, so the root itself goes without a prefix.
         writer_.writeDefaultNamespace(ns::kSvg);
         writer_.writeNamespace(ns::kXlink, "xlink");
         writer_.writeNamespace(ns::kInkscape, "inkscape");
         writer_.writeNamespace(ns::kSodipodi, "sodipodi");
         writer_.writeNamespace(ns::kGaugewren, "gw");
+        writer_.writeStartElement(ns::kSvg, "svg");
         writer_.writeAttribute("width", q(formatNumber(width_) + "pt"));
         writer_.writeAttribute("height", q(formatNumber(height_) + "pt"));
         writer_.writeAttribute("viewBox", q(viewBox()));
@@ -324,7 +329,9 @@ class Exporter {
             writer_.writeAttribute(ns::kSodipodi, "role", "line");
             if (!x.empty()) {
                 writer_.writeAttribute("x", q(x));
-                writer_.writeAttribute("y", q(formatNumber(y + leading * static_cast<double>(i))));
+                // Positions for browsers only: the reader takes lines from the tspans.
+                writer_.writeAttribute(
+                    "y", q(formatNumber(static_cast<float>(y + leading * static_cast<double>(i)))));
             }
             writer_.writeCharacters(q(lines[i]));
             writer_.writeEndElement();
@@ -363,10 +370,10 @@ class Exporter {
         } else if (text.kind == doc::TextKind::Area) {
             // Browsers without shape-inside still show the lines at the frame's top left.
             const auto bounds = doc_.bounds(frame.framePath()).value_or(doc::ArtRect{});
-            const std::string x = formatNumber(double(bounds.left) - left_);
+            const std::string x = formatNumber(static_cast<float>(double(bounds.left) - left_));
             const double y = page_.height - (double(bounds.top) - bottom_) + size;
             writer_.writeAttribute("x", q(x));
-            writer_.writeAttribute("y", q(formatNumber(y)));
+            writer_.writeAttribute("y", q(formatNumber(static_cast<float>(y))));
             writeLines(lines, x, y, leading);
         } else {
             writer_.writeStartElement(ns::kSvg, "textPath");

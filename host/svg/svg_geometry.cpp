@@ -253,7 +253,8 @@ bool looksLikeCorner(const doc::Anchor& anchor) {
     return !(dot < 0 && std::abs(cross) <= 1e-4 * inLength * outLength);
 }
 
-std::vector<SubPath> toSubPaths(const Geom::PathVector& outline) {
+std::vector<SubPath> toSubPaths(const Geom::PathVector& outline,
+                                const std::vector<std::size_t>& anchorCounts) {
     std::vector<SubPath> out;
     for (const Geom::Path& path : outline) {
         SubPath sub;
@@ -268,8 +269,11 @@ std::vector<SubPath> toSubPaths(const Geom::PathVector& outline) {
             const doc::ArtPoint end = art(c.end);
             sub.anchors.push_back({end, art(c.c2), end, true});
         }
-        if (sub.closed && sub.anchors.size() > 1 &&
-            sub.anchors.back().point == sub.anchors.front().point) {
+        const bool counted = out.size() < anchorCounts.size();
+        const bool repeatsStart =
+            sub.anchors.size() > 1 && sub.anchors.back().point == sub.anchors.front().point;
+        if (sub.closed && repeatsStart &&
+            (!counted || anchorCounts[out.size()] < sub.anchors.size())) {
             sub.anchors.front().in = sub.anchors.back().in;
             sub.anchors.pop_back();
         }

@@ -319,27 +319,39 @@ class Importer {
         std::string error;
         auto outline = shapeOutline(e, error);
         if (!outline) fail(e, error.empty() ? "not a shape" : error);
-        return toSubPaths(*outline * ctm);
+        return subPathsOf(*outline * ctm, e);
     }
 
-    void applyCorners(const XmlElement& e, std::vector<SubPath>& subpaths) {
-        const std::string* corners = e.attribute("gw:corners");
-        if (!corners) return;
-        std::size_t sub = 0, index = 0;
-        for (char c : *corners) {
-            if (c == ' ') {
-                ++sub;
-                index = 0;
-            } else if (sub < subpaths.size() && index < subpaths[sub].anchors.size()) {
-                subpaths[sub].anchors[index++].corner = c == '1';
-            }
+    // Our corner flags: one digit per anchor, subpaths separated by spaces. Their counts also
+    // tell a closed path whose last anchor lies on its first from one that returns there.
+    static std::vector<std::string> cornerFlags(const XmlElement& e) {
+        std::vector<std::string> flags;
+        const std::string* text = e.attribute("gw:corners");
+        if (!text) return flags;
+        std::string_view rest = *text;
+        while (!(rest = trim(rest)).empty()) {
+            const auto end = std::min(rest.find(' '), rest.size());
+            flags.emplace_back(rest.substr(0, end));
+            rest.remove_prefix(end);
         }
+        return flags;
+    }
+
+    std::vector<SubPath> subPathsOf(const Geom::PathVector& outline, const XmlElement& e) {
+        const auto flags = cornerFlags(e);
+        std::vector<std::size_t> counts;
+        for (auto& f : flags)
+            counts.push_back(f.size());
+        auto subpaths = toSubPaths(outline, counts);
+        for (std::size_t s = 0; s < subpaths.size() && s < flags.size(); ++s)
+            for (std::size_t i = 0; i < subpaths[s].anchors.size() && i < flags[s].size(); ++i)
+                subpaths[s].anchors[i].corner = flags[s][i] == '1';
+        return subpaths;
     }
 
     void importShape(const XmlElement& e, Art* parent, const ElementStyle& style,
                      const Context& ctx) {
         std::vector<SubPath> subpaths = outlineOf(e, ctx.ctm);
-        applyCorners(e, subpaths);
         const bool compound = e.is("path") && (subpaths.size() > 1 || e.attribute("gw:compound"));
         // Shapes with nothing to draw (a rect without width) are left out; an empty path stays.
         if (subpaths.empty() && !e.is("path")) return;
@@ -383,16 +395,18 @@ class Importer {
         if (!outline)
             fail(user, "refers to <" + shape.name + ">, which is not a shape" +
                            (error.empty() ? "" : ": " + error));
-        auto subpaths = toSubPaths(*outline * (transformOf(shape) * ctm));
-        applyCorners(shape, subpaths);
+        auto subpaths = subPathsOf(*outline * (transformOf(shape) * ctm), shape);
         return subpaths.empty() ? SubPath{} : subpaths.front();
     }
 
     void setFramePath(Art* frame, const XmlElement& shape, SubPath path) {
         Art* framePath = frame->framePath();
-        // A shape that is drawn on its own stays drawn once; one kept in <defs> lends its paint.
+        // A shape that is drawn on its own stays drawn once; one kept in <defs> lends the paint
+        // it declares.
         if (!drawnElements_.contains(&shape)) {
-            const ElementStyle style = computeStyle(shape, InheritedStyle{}, sheet_);
+            InheritedStyle unpainted; // a text's path is not painted unless it says so
+            unpainted.fill = Paint{};
+            const ElementStyle style = computeStyle(shape, unpainted, sheet_);
             doc_->setStyle(framePath, toPathStyle(style, 1));
             if (const std::string* name = shape.attribute("inkscape:label"))
                 doc_->setName(framePath, *name);
