@@ -20,13 +20,15 @@ struct CompoundUnit {
     double subUnits; // sub-units per whole unit
     const char* separator;
     const char* closing;
+    const char* tooLarge; // the whole text beyond 32 bits, or null
 };
 
-constexpr CompoundUnit kPicasUnit = {12, "p", ""};
-constexpr CompoundUnit kFeetInchesUnit = {12, " ft ", " in"};
-constexpr CompoundUnit kMilesFeetUnit = {5280, " mi ", " ft"};
+constexpr CompoundUnit kPicasUnit = {12, "p", "", ">2147483647p"};
+constexpr CompoundUnit kFeetInchesUnit = {12, " ft ", " in", nullptr};
+constexpr CompoundUnit kMilesFeetUnit = {5280, " mi ", " ft", nullptr};
 
 void FormatCompound(double c, const CompoundUnit& unit, char* out) {
+    if (unit.tooLarge && c > kPicasGuard) return CopyText(out, unit.tooLarge);
     // Whole parts beyond 32 bits have no meaningful text; clamp instead of overflowing.
     double whole = std::trunc(c);
     if (whole > 2147483647.0) whole = 2147483647.0;
@@ -61,11 +63,8 @@ void FormatScaled(float length, char* out) {
         return FormatWithSuffix(v * s, " pt", out);
     case kScaleMillimeters:
         return FormatWithSuffix(v / 72 * 25.4 * s, " mm", out);
-    case kScalePicas: {
-        double c = v / 12 * s;
-        if (c > kPicasGuard) return CopyText(out, ">2147483647p");
-        return FormatCompound(c, kPicasUnit, out);
-    }
+    case kScalePicas:
+        return FormatCompound(v / 12 * s, kPicasUnit, out);
     case kScaleCentimeters:
         return FormatWithSuffix(v / 72 * 2.54 * s, " cm", out);
     case kScaleInches:
@@ -101,17 +100,19 @@ int32_t RulerUnitCode() {
     return kFromRulerType[rulerType];
 }
 
-// The host renders picas itself, at the plug-in's precision for the one call.
+// The host renders picas itself, at the plug-in's precision for the one call. Without its
+// number formatting the scale path's compound form says the same.
 void FormatHostPicas(float length, char* out) {
-    out[0] = 0;
-    if (!sUser || !sPreference) return;
+    if (!sUser) return FormatCompound(double(length) / 12, kPicasUnit, out);
     int32_t kept = 3;
-    sPreference->GetIntegerPreference(nullptr, "precision/userWithUnits", &kept);
-    sPreference->PutIntegerPreference(nullptr, "precision/userWithUnits",
-                                      globals->settings.precision);
+    if (sPreference) {
+        sPreference->GetIntegerPreference(nullptr, "precision/userWithUnits", &kept);
+        sPreference->PutIntegerPreference(nullptr, "precision/userWithUnits",
+                                          globals->settings.precision);
+    }
     unsigned char text[256] = {0};
     sUser->LengthToText(length, text);
-    sPreference->PutIntegerPreference(nullptr, "precision/userWithUnits", kept);
+    if (sPreference) sPreference->PutIntegerPreference(nullptr, "precision/userWithUnits", kept);
     CopyText(out, FromLengthPrefixed(text));
 }
 
