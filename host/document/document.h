@@ -124,7 +124,8 @@ class Document {
     // ---- changing art ------------------------------------------------------------------------
     void setName(Art* art, std::string_view name);
     void setSvgId(Art* art, std::string_view id);
-    void setAttributes(Art* art, uint32_t mask, uint32_t value); // only the bits in mask
+    // Only the bits in mask; a change of the selected bit alone is not an undo step.
+    void setAttributes(Art* art, uint32_t mask, uint32_t value);
     void setStyle(Art* art, const PathStyle& style);
 
     void setPath(Art* path, std::vector<Anchor> anchors, bool closed);
@@ -133,7 +134,8 @@ class Document {
     void setClosed(Art* path, bool closed);
     void setAnchorSelection(Art* path, std::size_t index, AnchorSelection state);
 
-    // Points and handles move; text matrices compose; strokes scale by strokeScale.
+    // Points and handles move; point text's matrix composes (area and path text follow their
+    // path); strokes scale by strokeScale.
     void transform(Art* art, const Matrix& m, double strokeScale = 1);
 
     void setTextContents(Art* frame, std::string_view utf8);

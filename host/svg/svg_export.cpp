@@ -29,21 +29,20 @@ QString q(std::string_view text) {
 // The shortest text near `ideal` for which `readsBack` holds; the reader's rounding can make
 // the plain shortest form miss by one unit in the last place.
 std::string exactNumber(double ideal, const std::function<bool(double)>& readsBack) {
-    std::vector<double> candidates;
+    auto tryText = [&](const std::string& text) {
+        auto parsed = parseNumber(text);
+        return parsed && readsBack(*parsed);
+    };
     const auto asFloat = static_cast<float>(ideal);
-    if (std::isfinite(asFloat)) candidates.push_back(asFloat);
-    candidates.push_back(ideal);
+    if (std::isfinite(asFloat))
+        if (std::string text = formatNumber(asFloat); tryText(text)) return text;
+    if (std::string text = formatNumber(ideal); tryText(text)) return text;
     double up = ideal, down = ideal;
     for (int i = 0; i < 4; ++i) {
         up = std::nextafter(up, INFINITY);
         down = std::nextafter(down, -INFINITY);
-        candidates.push_back(up);
-        candidates.push_back(down);
-    }
-    for (double c : candidates) {
-        const std::string text =
-            c == static_cast<double>(asFloat) ? formatNumber(asFloat) : formatNumber(c);
-        if (auto parsed = parseNumber(text); parsed && readsBack(*parsed)) return text;
+        if (std::string text = formatNumber(up); tryText(text)) return text;
+        if (std::string text = formatNumber(down); tryText(text)) return text;
     }
     return formatNumber(ideal);
 }

@@ -9,6 +9,7 @@
 #include <2geom/path.h>
 #include <2geom/transforms.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -635,6 +636,10 @@ ImportResult importSvg(std::string_view bytes, std::string_view fileName) {
 }
 
 ImportResult importSvgFile(const std::string& path) {
+    // A directory, pipe or device is no drawing, and reading one could block for ever.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
+        return {nullptr, SvgError{path, 0, 0, "is not a regular file"}};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {nullptr, SvgError{path, 0, 0, "cannot be opened for reading"}};
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -72,11 +72,15 @@ TEST(SvgImportErrors, UseExpansionIsBounded) {
         << result.error->text();
 }
 
-TEST(SvgImportErrors, MissingFileIsAnErrorNotACrash) {
+TEST(SvgImportErrors, MissingFilesAndDevicesAreErrorsNotHangs) {
     ImportResult result = importSvgFile("/nonexistent/drawing.svg");
     EXPECT_FALSE(result.document);
     ASSERT_TRUE(result.error);
     EXPECT_EQ(result.error->text(), "/nonexistent/drawing.svg: cannot be opened for reading");
+    ImportResult device = importSvgFile("/dev/zero");
+    EXPECT_FALSE(device.document);
+    ASSERT_TRUE(device.error);
+    EXPECT_EQ(device.error->text(), "/dev/zero: is not a regular file");
 }
 
 } // namespace
