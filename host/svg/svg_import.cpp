@@ -428,43 +428,61 @@ class Importer {
         line = out;
     }
 
-    static bool isLineElement(const XmlElement& e) {
-        return (e.is("tspan") && attributeOr(e, "sodipodi:role") == "line") || e.is("flowPara") ||
-               e.is("flowDiv");
+    struct TextGathering {
+        std::vector<std::string> lines{1};
+        int lineStarts = 0;
+        std::optional<double> baseline; // y of the current line, where known
+    };
+
+    static std::optional<double> firstNumber(const XmlElement& e, const char* key) {
+        const std::string* text = e.attribute(key);
+        auto list = text ? parseNumberList(*text) : std::nullopt;
+        return list && !list->empty() ? std::optional<double>(list->front()) : std::nullopt;
     }
 
-    // Lines of the text: line tspans and flow paragraphs each start one, the first one only when
-    // something came before it.
-    static void gatherText(const XmlElement& e, std::vector<std::string>& lines,
-                           int& lineElements) {
+    // Line tspans and flow paragraphs start lines; so does a tspan that other editors place
+    // at the start of a new baseline (an x and a y that differs, or a dy).
+    static bool startsLine(const XmlElement& c, const TextGathering& g) {
+        if ((c.is("tspan") && attributeOr(c, "sodipodi:role") == "line") || c.is("flowPara") ||
+            c.is("flowDiv"))
+            return true;
+        if (!c.is("tspan") || !c.attribute("x")) return false;
+        const auto y = firstNumber(c, "y"), dy = firstNumber(c, "dy");
+        return (y && g.baseline && *y != *g.baseline) || (dy && *dy != 0);
+    }
+
+    // A line start makes a new line only when something came before it.
+    static void gatherText(const XmlElement& e, TextGathering& g) {
         for (auto& child : e.children) {
             if (!child.element) {
-                lines.back() += child.text;
+                g.lines.back() += child.text;
                 continue;
             }
             const XmlElement& c = *child.element;
             if (c.is("flowRegion") || c.is("title") || c.is("desc")) continue;
-            if (isLineElement(c)) {
-                if (lineElements > 0 || !trim(lines.back()).empty()) lines.emplace_back();
-                lines.back().clear();
-                ++lineElements;
+            if (startsLine(c, g)) {
+                if (g.lineStarts > 0 || !trim(g.lines.back()).empty()) g.lines.emplace_back();
+                g.lines.back().clear();
+                ++g.lineStarts;
             }
-            gatherText(c, lines, lineElements);
+            if (auto y = firstNumber(c, "y")) g.baseline = y;
+            gatherText(c, g);
         }
     }
 
     std::string textContents(const XmlElement& e, bool preserve) {
-        std::vector<std::string> lines(1);
-        int lineElements = 0;
-        gatherText(e, lines, lineElements);
+        TextGathering g;
+        g.baseline = firstNumber(e, "y");
+        gatherText(e, g);
         std::string out;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (!preserve) collapseSpaces(lines[i]);
+        for (std::size_t i = 0; i < g.lines.size(); ++i) {
+            std::string& line = g.lines[i];
+            if (!preserve) collapseSpaces(line);
             if (!preserve && i == 0)
-                while (!lines[i].empty() && lines[i].front() == ' ')
-                    lines[i].erase(0, 1);
+                while (!line.empty() && line.front() == ' ')
+                    line.erase(0, 1);
             if (i) out += '\r';
-            out += lines[i];
+            out += line;
         }
         return out;
     }

@@ -243,6 +243,8 @@ TEST(SvgImport, TextOfAllThreeKinds) {
         R"~(<defs><path id="curve" d="M 0 50 L 100 50"/><rect id="box" x="10" y="10" width="50" height="20"/></defs>)~"
         R"~(<text id="point" x="10" y="20" font-size="20">Hello   <tspan>world</tspan></text>)~"
         R"~(<text id="lines" x="5" y="5" xml:space="preserve"><tspan sodipodi:role="line"> one</tspan><tspan sodipodi:role="line">two</tspan></text>)~"
+        R"~(<text id="placed" transform="translate(5 5)"><tspan x="0" y="0">Line </tspan><tspan x="20" y="0">one</tspan>)~"
+        R"~(<tspan x="0" y="14.4">Line two</tspan></text>)~"
         R"~(<text id="onpath"><textPath xlink:href="#curve" startOffset="5">On the path</textPath></text>)~"
         R"~(<text id="area" style="shape-inside:url(#box)">In the box</text>)~"
         R"~(<flowRoot id="flow"><flowRegion><rect x="0" y="0" width="40" height="40"/></flowRegion>)~"
@@ -257,6 +259,8 @@ TEST(SvgImport, TextOfAllThreeKinds) {
     EXPECT_EQ(point->framePath(), nullptr);
 
     EXPECT_EQ(byId(*d, "lines")->text().contents, " one\rtwo");
+    // Another editor's lines: tspans on new baselines; a tspan on the same baseline stays in line.
+    EXPECT_EQ(byId(*d, "placed")->text().contents, "Line one\rLine two");
     EXPECT_FLOAT_EQ(d->fontSize(byId(*d, "lines")), 16); // the CSS default size, in points here
 
     Art* onPath = byId(*d, "onpath");
