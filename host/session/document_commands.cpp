@@ -1,0 +1,276 @@
+// Session commands on documents: opening, views, selection, host settings that concern
+// documents, saving, undo, dumps and snapshots. Each sends the notifications a host would.
+
+#include "host/document/workspace.h"
+#include "host/runtime/host.h"
+#include "host/runtime/preference_store.h"
+#include "host/session/arguments.h"
+#include "host/session/command_table.h"
+#include "host/session/document_dump.h"
+#include "host/session/session.h"
+#include "host/svg/svg_export.h"
+#include "host/svg/svg_import.h"
+#include "host/ui/artwork_painter.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <array>
+#include <utility>
+
+namespace gw::session {
+
+namespace {
+
+doc::Document& currentDocument(Session& session) {
+    doc::Document* document = session.host().workspace().current();
+    if (!document) throw ScriptError("no document is open");
+    return *document;
+}
+
+doc::DocumentView& firstView(doc::Document& document) {
+    return *document.views().front();
+}
+
+void redrawWholeView(Host& host, doc::DocumentView& view) {
+    host.invalidate(&view, {0, 0, view.width(), view.height()});
+}
+
+void addDocument(Session& session, std::unique_ptr<doc::Document> document) {
+    Host& host = session.host();
+    doc::Document* added = host.workspace().add(std::move(document));
+    firstView(*added).fitRect(added->documentRect());
+    host.notify(kDocumentOpenedNotifier);
+    redrawWholeView(host, firstView(*added));
+}
+
+void open(Session& session, const Arguments& args) {
+    expectArguments(args, 1, 1, "open FILE.svg");
+    session.host(); // a host must be running before anything is read
+    svg::ImportResult result = svg::importSvgFile(args[0]);
+    if (!result) throw ScriptError(result.error->text());
+    result.document->filePath = args[0];
+    addDocument(session, std::move(result.document));
+}
+
+void newDocument(Session& session, const Arguments& args) {
+    expectArguments(args, 2, 2, "new W H");
+    const double width = realNumber(args[0], "the page width in points");
+    const double height = realNumber(args[1], "the page height in points");
+    if (!(width > 0 && height > 0)) throw ScriptError("a page needs a width and height above 0");
+    addDocument(session, doc::Document::createBlank(float(width), float(height)));
+}
+
+// view W H [zoom Z] [origin X Y]: without zoom and origin the document fits the view; a zoom
+// alone keeps the document centred; an origin alone keeps the zoom.
+void view(Session& session, const Arguments& args) {
+    constexpr const char* kUsage = "view W H [zoom Z] [origin X Y]";
+    expectArguments(args, 2, 7, kUsage);
+    doc::Document& document = currentDocument(session);
+    const int32_t width = wholeNumber(args[0], "the view width in pixels");
+    const int32_t height = wholeNumber(args[1], "the view height in pixels");
+    if (width <= 0 || height <= 0) throw ScriptError("a view needs a width and height above 0");
+
+    std::optional<double> zoom;
+    std::optional<doc::ArtPoint> origin;
+    for (std::size_t i = 2; i < args.size();) {
+        if (args[i] == "zoom" && i + 1 < args.size() && !zoom) {
+            zoom = realNumber(args[i + 1], "the zoom in pixels per point");
+            if (!(*zoom > 0)) throw ScriptError("the zoom must be above 0");
+            i += 2;
+        } else if (args[i] == "origin" && i + 2 < args.size() && !origin) {
+            origin = doc::ArtPoint{float(realNumber(args[i + 1], "the origin's x")),
+                                   float(realNumber(args[i + 2], "the origin's y"))};
+            i += 3;
+        } else {
+            throw ScriptError("expected " + std::string(kUsage) + ", found '" + args[i] + "'");
+        }
+    }
+
+    doc::DocumentView& view = firstView(document);
+    view.setSize(width, height);
+    if (!zoom && !origin) view.fitRect(document.documentRect());
+    if (zoom) view.setZoom(*zoom);
+    if (origin) {
+        view.setOrigin(*origin);
+    } else if (zoom) {
+        const doc::ArtRect page = document.documentRect();
+        view.setOrigin({float((page.left + page.right) / 2 - width / (2 * *zoom)),
+                        float((page.top + page.bottom) / 2 + height / (2 * *zoom))});
+    }
+    Host& host = session.host();
+    host.notify(kDocumentViewChangedNotifier);
+    redrawWholeView(host, view);
+}
+
+doc::Art& artById(doc::Document& document, const std::string& id) {
+    doc::Art* art = document.findById(id);
+    if (!art) throw ScriptError("no art with id '" + id + "' in the document");
+    return *art;
+}
+
+// Selecting art selects what it holds, and every anchor of its paths, as a click with the
+// selection tool does.
+void selectWhole(doc::Document& document, doc::Art& art) {
+    document.setAttributes(&art, doc::attr::Selected, doc::attr::Selected);
+    for (std::size_t i = 0; i < art.anchors().size(); ++i)
+        document.setAnchorSelection(&art, i, doc::AnchorSelection::Anchor);
+    for (auto& child : art.children())
+        selectWhole(document, *child);
+}
+
+void select(Session& session, const Arguments& args) {
+    if (args.empty()) throw ScriptError("expected select ID...");
+    doc::Document& document = currentDocument(session);
+    for (const std::string& id : args)
+        selectWhole(document, artById(document, id));
+}
+
+void selectAnchors(Session& session, const Arguments& args) {
+    constexpr const char* kUsage = "select-anchors ID INDEX...";
+    if (args.size() < 2) throw ScriptError(std::string("expected ") + kUsage);
+    doc::Document& document = currentDocument(session);
+    doc::Art& path = artById(document, args[0]);
+    if (path.type() != doc::ArtType::Path) throw ScriptError("'" + args[0] + "' is not a path");
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const int32_t index = wholeNumber(args[i], "an anchor index");
+        if (index < 0 || std::size_t(index) >= path.anchors().size())
+            throw ScriptError("'" + args[0] + "' has no anchor " + args[i] + " (it has " +
+                              std::to_string(path.anchors().size()) + ")");
+        indices.push_back(std::size_t(index));
+    }
+    document.setAttributes(&path, doc::attr::Selected, doc::attr::Selected);
+    for (std::size_t index : indices)
+        document.setAnchorSelection(&path, index, doc::AnchorSelection::Anchor);
+}
+
+void deselect(Session& session, const Arguments& args) {
+    expectArguments(args, 0, 0, "deselect");
+    currentDocument(session).deselectAll();
+}
+
+void smartGuides(Session& session, const Arguments& args) {
+    expectArguments(args, 1, 1, "smart-guides on|off");
+    Host& host = session.host();
+    host.settings().smartGuides = onOff(args[0], "smart-guides on or off");
+    host.notify(kPreferenceChangedNotifier);
+}
+
+// The grid belongs to the views of the current document.
+void grid(Session& session, const Arguments& args) {
+    expectArguments(args, 2, 2, "grid show|snap on|off");
+    if (args[0] != "show" && args[0] != "snap")
+        throw ScriptError("expected grid show|snap on|off, found '" + args[0] + "'");
+    const bool on = onOff(args[1], "grid " + args[0] + " on or off");
+    doc::Document& document = currentDocument(session);
+    for (auto& view : document.views()) {
+        (args[0] == "show" ? view->grid.shown : view->grid.snap) = on;
+        redrawWholeView(session.host(), *view);
+    }
+}
+
+void rulers(Session& session, const Arguments& args) {
+    expectArguments(args, 1, 1, "rulers on|off");
+    Host& host = session.host();
+    host.settings().rulersShown = onOff(args[0], "rulers on or off");
+    host.notify(kShowHideRulersNotifier);
+}
+
+struct UnitName {
+    const char* name;
+    doc::RulerUnits units;
+    int32_t rulerType; // the host's "rulerType" preference for the same units
+};
+constexpr std::array<UnitName, 6> kUnits{{{"inches", doc::RulerUnits::Inches, 0},
+                                          {"millimeters", doc::RulerUnits::Millimeters, 1},
+                                          {"points", doc::RulerUnits::Points, 2},
+                                          {"picas", doc::RulerUnits::Picas, 3},
+                                          {"centimeters", doc::RulerUnits::Centimeters, 4},
+                                          {"pixels", doc::RulerUnits::Pixels, 6}}};
+
+// With a document open its ruler units change; with none, the host's units for new documents.
+void units(Session& session, const Arguments& args) {
+    constexpr const char* kUsage = "units inches|centimeters|points|picas|millimeters|pixels";
+    expectArguments(args, 1, 1, kUsage);
+    const UnitName* unit = nullptr;
+    for (const UnitName& candidate : kUnits)
+        if (args[0] == candidate.name) unit = &candidate;
+    if (!unit) throw ScriptError("expected " + std::string(kUsage) + ", found '" + args[0] + "'");
+    Host& host = session.host();
+    if (doc::Document* document = host.workspace().current()) {
+        document->beginStep();
+        document->setRulerUnits(unit->units);
+        host.notify(kRulerUnitChangedNotifier);
+    } else {
+        host.preferences().put("", "rulerType", unit->rulerType);
+        host.notify(kPreferenceChangedNotifier);
+    }
+}
+
+void save(Session& session, const Arguments& args) {
+    expectArguments(args, 1, 1, "save FILE.svg");
+    doc::Document& document = currentDocument(session);
+    if (auto error = svg::exportSvgFile(document, args[0])) throw ScriptError(error->text());
+    document.filePath = args[0];
+}
+
+void close(Session& session, const Arguments& args) {
+    expectArguments(args, 0, 0, "close");
+    Host& host = session.host();
+    host.workspace().close(&currentDocument(session));
+    host.notify(kDocumentClosedNotifier);
+}
+
+void undo(Session& session, const Arguments& args) {
+    expectArguments(args, 0, 0, "undo");
+    doc::Document& document = currentDocument(session);
+    if (!document.undo()) throw ScriptError("there is nothing to undo");
+    Host& host = session.host();
+    host.notify(kDocumentChangedNotifier);
+    redrawWholeView(host, firstView(document));
+}
+
+void dump(Session& session, const Arguments& args) {
+    expectArguments(args, 0, 0, "dump document");
+    QJsonObject record = dumpDocument(currentDocument(session));
+    record.insert("ev", "document");
+    session.log(record);
+}
+
+// The first view as a person sees it: the artwork, then the annotations drawn over it.
+void snapshot(Session& session, const Arguments& args) {
+    expectArguments(args, 1, 1, "snapshot FILE.png");
+    doc::Document& document = currentDocument(session);
+    doc::DocumentView& view = firstView(document);
+    QImage image(view.width(), view.height(), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        ui::ArtworkPainter(document, view).paint(painter);
+        ui::paintAnnotations(painter, document, view);
+    }
+    if (!image.save(QString::fromStdString(args[0]), "PNG"))
+        throw ScriptError("cannot write the snapshot " + args[0]);
+}
+
+} // namespace
+
+void registerDocumentCommands(CommandTable& table) {
+    table.add("open", open);
+    table.add("new", newDocument);
+    table.add("view", view);
+    table.add("select", select);
+    table.add("select-anchors", selectAnchors);
+    table.add("deselect", deselect);
+    table.add("smart-guides", smartGuides);
+    table.add("grid", grid);
+    table.add("rulers", rulers);
+    table.add("units", units);
+    table.add("save", save);
+    table.add("close", close);
+    table.add("undo", undo);
+    table.add("dump document", dump);
+    table.add("snapshot", snapshot);
+}
+
+} // namespace gw::session

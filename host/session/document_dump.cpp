@@ -1,0 +1,198 @@
+#include "host/session/document_dump.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+namespace gw::session {
+
+namespace {
+
+// Four decimals keep single-precision noise out of the log.
+double rounded(double value) {
+    return std::round(value * 1e4) / 1e4;
+}
+
+QJsonArray pointJson(doc::ArtPoint p) {
+    return {rounded(p.x), rounded(p.y)};
+}
+
+QJsonArray rectJson(const doc::ArtRect& r) {
+    return {rounded(r.left), rounded(r.top), rounded(r.right), rounded(r.bottom)};
+}
+
+QJsonValue colorJson(bool painted, const doc::Color& color) {
+    if (!painted) return QJsonValue::Null;
+    if (color.kind == doc::Color::Kind::Gray) return QJsonObject{{"gray", rounded(color.gray)}};
+    return QJsonObject{
+        {"rgb", QJsonArray{rounded(color.red), rounded(color.green), rounded(color.blue)}}};
+}
+
+QJsonObject styleJson(const doc::PathStyle& style) {
+    static const char* const kCaps[] = {"butt", "round", "square"};
+    static const char* const kJoins[] = {"miter", "round", "bevel"};
+    QJsonObject out{{"fill", colorJson(style.fill, style.fillColor)},
+                    {"stroke", colorJson(style.stroke, style.strokeColor)}};
+    if (style.stroke) {
+        out.insert("width", rounded(style.strokeWidth));
+        out.insert("cap", kCaps[static_cast<int>(style.cap)]);
+        out.insert("join", kJoins[static_cast<int>(style.join)]);
+        if (!style.dash.empty()) {
+            QJsonArray dash;
+            for (float d : style.dash)
+                dash.append(rounded(d));
+            out.insert("dash", dash);
+        }
+    }
+    if (style.evenOdd) out.insert("evenOdd", true);
+    if (style.clip) out.insert("clip", true);
+    return out;
+}
+
+const char* typeName(doc::ArtType type) {
+    switch (type) {
+    case doc::ArtType::Group:
+        return "group";
+    case doc::ArtType::Path:
+        return "path";
+    case doc::ArtType::CompoundPath:
+        return "compound-path";
+    case doc::ArtType::PluginArt:
+        return "plugin-art";
+    case doc::ArtType::TextFrame:
+        return "text-frame";
+    }
+    return "unknown";
+}
+
+const char* textKindName(doc::TextKind kind) {
+    switch (kind) {
+    case doc::TextKind::Point:
+        return "point";
+    case doc::TextKind::Area:
+        return "area";
+    case doc::TextKind::OnPath:
+        return "on-path";
+    }
+    return "unknown";
+}
+
+QJsonObject artJson(const doc::Document& document, const doc::Art& art);
+
+QJsonArray childrenJson(const doc::Document& document, const doc::Art& container) {
+    QJsonArray children;
+    for (auto& child : container.children())
+        children.append(artJson(document, *child));
+    return children;
+}
+
+QJsonObject artJson(const doc::Document& document, const doc::Art& art) {
+    QJsonObject out{{"type", typeName(art.type())}};
+    if (!art.svgId().empty()) out.insert("id", QString::fromStdString(art.svgId()));
+    if (!art.name().empty()) out.insert("name", QString::fromStdString(art.name()));
+    if (art.has(doc::attr::Selected)) out.insert("selected", true);
+    if (art.has(doc::attr::Locked)) out.insert("locked", true);
+    if (art.has(doc::attr::Hidden)) out.insert("hidden", true);
+    if (auto bounds = document.bounds(&art)) out.insert("bounds", rectJson(*bounds));
+
+    switch (art.type()) {
+    case doc::ArtType::Path: {
+        QJsonArray anchors;
+        for (std::size_t i = 0; i < art.anchors().size(); ++i) {
+            const doc::Anchor& a = art.anchors()[i];
+            QJsonObject anchor{{"point", pointJson(a.point)},
+                               {"in", pointJson(a.in)},
+                               {"out", pointJson(a.out)},
+                               {"corner", a.corner}};
+            if (const auto state = art.anchorSelection()[i]; state != doc::AnchorSelection::None)
+                anchor.insert("selection", static_cast<int>(state));
+            anchors.append(anchor);
+        }
+        out.insert("closed", art.closed());
+        out.insert("anchors", anchors);
+        out.insert("style", styleJson(art.style()));
+        break;
+    }
+    case doc::ArtType::CompoundPath:
+        out.insert("style", styleJson(art.style()));
+        out.insert("children", childrenJson(document, art));
+        break;
+    case doc::ArtType::Group:
+        out.insert("children", childrenJson(document, art));
+        break;
+    case doc::ArtType::PluginArt:
+        if (const doc::Art* result = art.resultGroup())
+            out.insert("result", artJson(document, *result));
+        break;
+    case doc::ArtType::TextFrame: {
+        const doc::TextData& text = art.text();
+        out.insert("kind", textKindName(text.kind));
+        out.insert("contents", QString::fromStdString(text.contents));
+        if (!text.charStyle.empty())
+            out.insert("charStyle", QString::fromStdString(text.charStyle));
+        out.insert("fontSize", rounded(document.fontSize(&art)));
+        out.insert("style", styleJson(art.style()));
+        if (const doc::Art* path = art.framePath()) out.insert("path", artJson(document, *path));
+        break;
+    }
+    }
+    return out;
+}
+
+const char* unitsName(doc::RulerUnits units) {
+    switch (units) {
+    case doc::RulerUnits::Inches:
+        return "inches";
+    case doc::RulerUnits::Centimeters:
+        return "centimeters";
+    case doc::RulerUnits::Points:
+        return "points";
+    case doc::RulerUnits::Picas:
+        return "picas";
+    case doc::RulerUnits::Millimeters:
+        return "millimeters";
+    case doc::RulerUnits::Pixels:
+        return "pixels";
+    }
+    return "unknown";
+}
+
+} // namespace
+
+QJsonObject dumpDocument(const doc::Document& document) {
+    QJsonArray artboards;
+    for (auto& artboard : document.artboards())
+        artboards.append(QJsonObject{{"name", QString::fromStdString(artboard.name)},
+                                     {"bounds", rectJson(artboard.bounds)},
+                                     {"rulerOrigin", pointJson(artboard.rulerOrigin)}});
+    QJsonArray layers;
+    for (auto& layer : document.layers()) {
+        QJsonObject entry{{"title", QString::fromStdString(layer->title())},
+                          {"visible", layer->visible()},
+                          {"editable", layer->editable()},
+                          {"art", childrenJson(document, *layer->group())}};
+        if (layer.get() == document.currentLayer()) entry.insert("current", true);
+        layers.append(entry);
+    }
+    QJsonArray graphicStyles;
+    for (auto& style : document.resources().graphicStyles)
+        graphicStyles.append(QJsonObject{{"name", QString::fromStdString(style.name)},
+                                         {"style", styleJson(style.style)}});
+    QJsonArray charStyles;
+    for (auto& style : document.resources().charStyles) {
+        QJsonObject entry{{"name", QString::fromStdString(style.name)}};
+        if (style.features.fontSize) entry.insert("fontSize", rounded(*style.features.fontSize));
+        if (style.features.leading) entry.insert("leading", rounded(*style.features.leading));
+        charStyles.append(entry);
+    }
+    return {{"file", QString::fromStdString(document.filePath)},
+            {"units", unitsName(document.rulerUnits())},
+            {"rect", rectJson(document.documentRect())},
+            {"artboards", artboards},
+            {"activeArtboard", document.activeArtboard()},
+            {"graphicStyles", graphicStyles},
+            {"charStyles", charStyles},
+            {"layers", layers}};
+}
+
+} // namespace gw::session

@@ -1,0 +1,192 @@
+// Art, art sets, paths, layers and undo through the suites, as the module calls them.
+
+#include "host/runtime/ledger.h"
+#include "suite_fixture.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace gw::test {
+namespace {
+
+const std::string kDrawing = drawing(R"(
+  <g id="layer">
+    <path id="open" d="M 10 190 C 10 150 50 150 50 190"/>
+    <path id="square" d="M 100 100 L 150 100 L 150 150 L 100 150 Z"/>
+    <path id="locked" sodipodi:insensitive="true" d="M 0 0 L 5 5"/>
+    <path id="hidden" style="display:none" d="M 0 10 L 5 15"/>
+    <g id="group"><path id="inner" d="M 20 20 L 30 30"/></g>
+  </g>)");
+
+class ArtSuitesTest : public SuiteTest {
+  protected:
+    const AIArtSuite& arts = acquire<AIArtSuite>(kAIArtSuite, kAIArtSuiteVersion);
+    const AIArtSetSuite& sets = acquire<AIArtSetSuite>(kAIArtSetSuite, kAIArtSetSuiteVersion);
+    const AIPathSuite& paths = acquire<AIPathSuite>(kAIPathSuite, kAIPathSuiteVersion);
+    const AILayerSuite& layers = acquire<AILayerSuite>(kAILayerSuite, kAILayerSuiteVersion);
+    const AIUndoSuite& undo = acquire<AIUndoSuite>(kAIUndoSuite, kAIUndoSuiteVersion);
+    doc::Document& document = open(kDrawing);
+
+    std::vector<std::string> idsOf(ArtSetHandle set) {
+        int32_t count = 0;
+        EXPECT_EQ(sets.CountArtSet(set, &count), kNoErr);
+        std::vector<std::string> ids;
+        for (int32_t i = 0; i < count; ++i) {
+            ArtHandle entry = nullptr;
+            EXPECT_EQ(sets.IndexArtSet(set, i, &entry), kNoErr);
+            ids.push_back(reinterpret_cast<doc::Art*>(entry)->svgId());
+        }
+        return ids;
+    }
+};
+
+TEST_F(ArtSuitesTest, MatchingFillsTheSetInDocumentOrder) {
+    document.setAttributes(document.findById("square"), doc::attr::Selected, doc::attr::Selected);
+    document.setAttributes(document.findById("inner"), doc::attr::Selected, doc::attr::Selected);
+    struct Case {
+        std::vector<ArtSpec> specs;
+        std::vector<std::string> ids;
+    };
+    const std::vector<Case> cases = {
+        {{{kAnyArt, kArtSelected, kArtSelected}}, {"square", "inner"}},
+        {{{kPathArt, kArtLocked, 0}}, {"open", "square", "hidden", "inner"}},
+        {{{kGroupArt, kArtLocked, 0}}, {"group"}}, // layer groups are not matched
+        {{{kAnyArt, kArtLocked, kArtLocked}, {kAnyArt, kArtHidden, kArtHidden}},
+         {"locked", "hidden"}},
+    };
+    for (const Case& c : cases) {
+        ArtSetHandle set = nullptr;
+        ASSERT_EQ(sets.NewArtSet(&set), kNoErr);
+        ASSERT_EQ(sets.MatchingArtSet(c.specs.data(), int16_t(c.specs.size()), set), kNoErr);
+        EXPECT_EQ(idsOf(set), c.ids) << "first spec type " << c.specs[0].type;
+        ASSERT_EQ(sets.DisposeArtSet(&set), kNoErr);
+        EXPECT_EQ(set, nullptr);
+    }
+}
+
+TEST_F(ArtSuitesTest, ArtSetsAreCountedAndRefusedOnceDisposed) {
+    ArtSetHandle set = nullptr;
+    ASSERT_EQ(sets.NewArtSet(&set), kNoErr);
+    EXPECT_EQ(ledger().open("art set"), 1);
+    ASSERT_EQ(sets.AddArtToArtSet(set, art(document, "open")), kNoErr);
+    EXPECT_EQ(idsOf(set), std::vector<std::string>{"open"});
+    ArtHandle entry = nullptr;
+    EXPECT_NE(sets.IndexArtSet(set, 1, &entry), kNoErr);
+    EXPECT_EQ(entry, nullptr);
+
+    ArtSetHandle kept = set;
+    ASSERT_EQ(sets.DisposeArtSet(&set), kNoErr);
+    EXPECT_EQ(ledger().open("art set"), 0);
+    int32_t count = -1;
+    EXPECT_NE(sets.CountArtSet(kept, &count), kNoErr);
+    EXPECT_NE(sets.DisposeArtSet(&kept), kNoErr);
+    EXPECT_EQ(ledger().open("art set"), 0);
+}
+
+TEST_F(ArtSuitesTest, TreeWalksFromTheFrontmostChild) {
+    ArtHandle layerGroup = nullptr, parent = nullptr;
+    LayerHandle layer = nullptr;
+    ASSERT_EQ(layers.GetCurrentLayer(&layer), kNoErr);
+    ASSERT_EQ(arts.GetFirstArtOfLayer(layer, &layerGroup), kNoErr);
+    EXPECT_EQ(reinterpret_cast<doc::Art*>(layerGroup)->svgId(), "layer");
+    std::vector<std::string> ids;
+    ArtHandle child = nullptr;
+    ASSERT_EQ(arts.GetArtFirstChild(layerGroup, &child), kNoErr);
+    while (child) {
+        ids.push_back(reinterpret_cast<doc::Art*>(child)->svgId());
+        ASSERT_EQ(arts.GetArtSibling(child, &child), kNoErr);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"group", "hidden", "locked", "square", "open"}));
+    ASSERT_EQ(arts.GetArtParent(art(document, "inner"), &parent), kNoErr);
+    EXPECT_EQ(parent, art(document, "group"));
+    ASSERT_EQ(arts.GetArtParent(layerGroup, &parent), kNoErr);
+    EXPECT_EQ(parent, nullptr);
+}
+
+TEST_F(ArtSuitesTest, PathAnchorsReadAndWrite) {
+    ArtHandle open = art(document, "open");
+    int16_t count = 0;
+    ASSERT_EQ(paths.GetPathSegmentCount(open, &count), kNoErr);
+    ASSERT_EQ(count, 2);
+    AnchorRecord read[2]{};
+    ASSERT_EQ(paths.GetPathSegments(open, 0, 2, read), kNoErr);
+    EXPECT_FLOAT_EQ(read[0].p.x, 10);
+    EXPECT_FLOAT_EQ(read[0].p.y, 10);
+    EXPECT_FLOAT_EQ(read[0].out.y, 50);
+    EXPECT_FLOAT_EQ(read[1].in.x, 50);
+    EXPECT_FLOAT_EQ(read[1].p.y, 10);
+
+    const AnchorRecord written[3] = {{{0, 0}, {0, 0}, {0, 0}, 1},
+                                     {{10, 0}, {8, 2}, {12, -2}, 0},
+                                     {{20, 5}, {20, 5}, {20, 5}, 1}};
+    ASSERT_EQ(paths.SetPathSegmentCount(open, 3), kNoErr);
+    ASSERT_EQ(paths.SetPathSegments(open, 0, 3, written), kNoErr);
+    const auto& anchors = document.findById("open")->anchors();
+    ASSERT_EQ(anchors.size(), 3u);
+    EXPECT_EQ(anchors[1], (doc::Anchor{{10, 0}, {8, 2}, {12, -2}, false}));
+    EXPECT_TRUE(anchors[2].corner);
+
+    AnchorRecord beyond[2]{};
+    EXPECT_NE(paths.GetPathSegments(open, 2, 2, beyond), kNoErr);
+    EXPECT_NE(paths.SetPathSegments(open, -1, 1, written), kNoErr);
+    EXPECT_NE(paths.GetPathSegmentCount(art(document, "group"), &count), kNoErr);
+}
+
+TEST_F(ArtSuitesTest, StaleHandlesAreRefused) {
+    LayerHandle layer = nullptr;
+    ArtHandle layerGroup = nullptr, made = nullptr;
+    ASSERT_EQ(layers.GetCurrentLayer(&layer), kNoErr);
+    ASSERT_EQ(arts.GetFirstArtOfLayer(layer, &layerGroup), kNoErr);
+    ASSERT_EQ(arts.NewArt(kPathArt, kPlaceInsideOnTop, layerGroup, &made), kNoErr);
+    ASSERT_EQ(arts.DisposeArt(made), kNoErr);
+
+    int16_t type = 0;
+    RealRect bounds{};
+    AnchorRecord record{};
+    EXPECT_NE(arts.GetArtType(made, &type), kNoErr);
+    EXPECT_NE(arts.GetArtBounds(made, &bounds), kNoErr);
+    EXPECT_NE(paths.GetPathSegments(made, 0, 1, &record), kNoErr);
+    EXPECT_NE(arts.DisposeArt(made), kNoErr);
+
+    // Art of a document that is no longer open, and a closed document's layer.
+    ArtHandle open = art(document, "open");
+    host().workspace().close(&document);
+    EXPECT_NE(arts.GetArtType(open, &type), kNoErr);
+    EXPECT_NE(layers.SetCurrentLayer(layer), kNoErr);
+}
+
+TEST_F(ArtSuitesTest, OneUndoStepFromTheUndoCallOn) {
+    const std::size_t layersBefore = document.layers().size();
+    ASSERT_EQ(undo.SetUndoText(nullptr), kNoErr);
+    LayerHandle layer = nullptr;
+    ASSERT_EQ(layers.InsertLayer(nullptr, kPlaceAboveAll, &layer), kNoErr);
+    ASSERT_EQ(layers.SetLayerTitle(layer, text("Gaugewren")), kNoErr);
+    ArtHandle layerGroup = nullptr, group = nullptr;
+    ASSERT_EQ(arts.GetFirstArtOfLayer(layer, &layerGroup), kNoErr);
+    ASSERT_EQ(arts.NewArt(kGroupArt, kPlaceInsideOnBottom, layerGroup, &group), kNoErr);
+    ASSERT_EQ(arts.SetArtName(group, text("Gaugewren 50 pt")), kNoErr);
+    LayerHandle found = nullptr;
+    ASSERT_EQ(layers.GetLayerByTitle(&found, text("Gaugewren")), kNoErr);
+    EXPECT_EQ(found, layer);
+    EXPECT_EQ(reinterpret_cast<doc::Art*>(group)->name(), "Gaugewren 50 pt");
+
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(document.layers().size(), layersBefore);
+    int16_t type = 0;
+    EXPECT_NE(arts.GetArtType(group, &type), kNoErr);
+}
+
+TEST_F(ArtSuitesTest, InjectedCreationFailureCreatesNothing) {
+    host().faults().artCreate = true;
+    LayerHandle layer = nullptr;
+    ArtHandle layerGroup = nullptr, made = nullptr;
+    ASSERT_EQ(layers.GetCurrentLayer(&layer), kNoErr);
+    ASSERT_EQ(arts.GetFirstArtOfLayer(layer, &layerGroup), kNoErr);
+    const uint64_t version = document.version();
+    EXPECT_EQ(arts.NewArt(kGroupArt, kPlaceInsideOnTop, layerGroup, &made), kInjectedFaultErr);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(document.version(), version);
+}
+
+} // namespace
+} // namespace gw::test
