@@ -16,4 +16,7 @@ class ObservationLog {
     static void record(const QJsonObject& record);
 };
 
+// A float as a log number: its shortest decimal form, not the float's binary expansion.
+double loggable(float value);
+
 } // namespace gw

@@ -23,6 +23,7 @@ class SuiteRegistry {
 
     int outstanding(const std::string& name) const; // acquisitions not yet released
     int totalOutstanding() const;
+    std::map<std::string, int> outstandingBySuite() const; // only suites with some outstanding
     bool has(const std::string& name) const;
 
     void failAcquisitionOf(const std::string& name) { failing_.insert(name); }

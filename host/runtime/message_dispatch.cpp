@@ -1,0 +1,64 @@
+// Every call into a module goes through Host::send: the message head is filled in, the call is
+// logged, and at the end of an outermost call whatever the module left open is reported.
+#include "host/runtime/core_suites/core_suites.h"
+#include "host/runtime/host_state.h"
+#include "host/runtime/ledger.h"
+#include "host/runtime/log.h"
+#include "host/runtime/module_text.h"
+
+namespace gw {
+
+void Host::reportLeaks(const char* caller, const char* selector) {
+    State& state = *state_;
+    const QJsonObject message{{"caller", fromModuleText(caller)},
+                              {"selector", fromModuleText(selector)}};
+    auto leak = [&](QJsonObject fields) {
+        fields.insert("ev", "leak");
+        for (auto it = message.begin(); it != message.end(); ++it)
+            fields.insert(it.key(), *it);
+        ObservationLog::record(fields);
+    };
+    for (const auto& [kind, count] : ledger().takeOpen())
+        leak({{"kind", QString::fromStdString(kind)}, {"count", count}});
+
+    // Suites a module keeps acquired past its outermost message; each is reported once.
+    const auto outstanding = state.suites.outstandingBySuite();
+    for (const auto& [name, count] : outstanding) {
+        const int before =
+            state.suitesLeakedBefore.contains(name) ? state.suitesLeakedBefore[name] : 0;
+        if (count > before)
+            leak({{"kind", "suite"},
+                  {"suite", QString::fromStdString(name)},
+                  {"count", count - before}});
+    }
+    state.suitesLeakedBefore = outstanding;
+}
+
+HostErr Host::send(LoadedModule& module, const char* caller, const char* selector,
+                   SPMessageData* message) {
+    if (!module.entry) return kBadParameterErr; // unloaded and not loaded again
+    message->check = kMessageCheck;
+    message->self = module.ref();
+    message->globals = module.globals;
+    message->basic = core::basicSuite();
+
+    const int depth = state_->depth++;
+    const HostErr result = module.entry(caller, selector, message);
+    --state_->depth;
+    module.globals = message->globals;
+
+    QJsonObject record{{"ev", "message"},
+                       {"caller", fromModuleText(caller)},
+                       {"selector", fromModuleText(selector)},
+                       {"result", result}};
+    if (depth > 0) record.insert("depth", depth);
+    ObservationLog::record(record);
+    if (depth == 0) reportLeaks(caller, selector);
+    return result;
+}
+
+int Host::messageDepth() const {
+    return state_->depth;
+}
+
+} // namespace gw

@@ -1,0 +1,66 @@
+// Painting the annotations, as a window does at its next paint: after every command for what
+// the command invalidated, and for the whole view on `draw`.
+#include "host/runtime/dialogs/drawer_port.h"
+#include "host/session/arguments.h"
+#include "host/session/session.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+#include <utility>
+
+namespace gw::session {
+
+namespace {
+
+// The view's index among its document's views, or -1 when it is gone.
+int indexOf(Host& host, const doc::DocumentView* view) {
+    for (const auto& document : host.workspace().documents())
+        for (std::size_t i = 0; i < document->views().size(); ++i)
+            if (document->views()[i].get() == view) return static_cast<int>(i);
+    return -1;
+}
+
+// The module draws onto a plain page here; exclusive-or drawing needs a frame underneath.
+void paint(Host& host, doc::DocumentView& view, int index, const std::vector<ViewRect>& areas) {
+    if (view.width() <= 0 || view.height() <= 0) return;
+    QImage frame(view.width(), view.height(), QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    QPainter painter(&frame);
+    DrawerPort port{&painter, index};
+    host.drawAnnotations(&view, toPortRef(port), areas);
+}
+
+void paintInvalidated(Session& session) {
+    if (!session.started() || session.hasQuit()) return;
+    Host& host = session.host();
+    std::vector<std::pair<doc::DocumentView*, std::vector<ViewRect>>> perView;
+    for (const Invalidation& invalidation : host.takeInvalidations()) {
+        auto it = std::find_if(perView.begin(), perView.end(),
+                               [&](const auto& entry) { return entry.first == invalidation.view; });
+        if (it == perView.end()) it = perView.insert(perView.end(), {invalidation.view, {}});
+        it->second.push_back(invalidation.rect);
+    }
+    for (const auto& [view, areas] : perView)
+        if (const int index = indexOf(host, view); index >= 0) paint(host, *view, index, areas);
+}
+
+void draw(Session& session, const Arguments& args) {
+    expectArguments(args, 0, 0, "draw");
+    Host& host = session.host();
+    doc::Document* document = host.workspace().current();
+    if (!document || document->views().empty()) throw ScriptError("draw: no document is open");
+    host.takeInvalidations(); // the whole view covers them
+    paint(host, *document->views().front(), 0, {});
+}
+
+} // namespace
+
+void registerPaintingCommands(CommandTable& table) {
+    table.add("draw", draw);
+    table.afterEachCommand(paintInvalidated);
+}
+
+} // namespace gw::session

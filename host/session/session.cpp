@@ -1,0 +1,45 @@
+#include "host/session/session.h"
+
+#include "host/runtime/log.h"
+
+namespace gw::session {
+
+Session::Session(HostOptions defaults) : options_(std::move(defaults)) {}
+
+Session::~Session() = default;
+
+Host& Session::host() {
+    if (!host_) throw ScriptError("the host is not started yet: run start first");
+    if (quit_) throw ScriptError("the host has quit");
+    return *host_;
+}
+
+void Session::seedPreference(const std::string& prefix, const std::string& key,
+                             PreferenceValue value) {
+    seeds_.emplace_back(prefix, key, std::move(value));
+}
+
+void Session::startHost() {
+    if (host_) throw ScriptError("the host is started already");
+    host_ = std::make_unique<Host>(options_);
+    for (auto& [prefix, key, value] : seeds_)
+        host_->preferences().put(prefix, key, value);
+    seeds_.clear();
+    host_->start();
+}
+
+void Session::quitHost() {
+    host().quit();
+    quit_ = true;
+}
+
+const PreferenceStore& Session::preferences() const {
+    if (!host_) throw ScriptError("the host is not started yet: run start first");
+    return host_->preferences();
+}
+
+void Session::log(const QJsonObject& record) {
+    ObservationLog::record(record);
+}
+
+} // namespace gw::session

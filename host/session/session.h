@@ -1,0 +1,53 @@
+#pragma once
+// What the commands of one session script work on: the host (once `start` has run), the
+// options it starts with, and the line being run.
+
+#include "host/runtime/host.h"
+#include "host/runtime/preference_store.h"
+#include "host/session/command_table.h"
+
+#include <QJsonObject>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gw::session {
+
+class Session {
+  public:
+    explicit Session(HostOptions defaults);
+    ~Session();
+
+    // The running host; a ScriptError before `start` or after `quit`.
+    Host& host();
+    bool started() const { return host_ != nullptr; }
+    bool hasQuit() const { return quit_; }
+
+    // What `start` will use; commands before `start` adjust it.
+    HostOptions& hostOptions() { return options_; }
+    // Values put before `start`; they go into the store after it is read from its file.
+    void seedPreference(const std::string& prefix, const std::string& key, PreferenceValue value);
+
+    // Creates the host, loads its modules and sends Startup.
+    void startHost();
+    // Sends Shutdown, writes the preferences and unloads the modules; the store stays readable.
+    void quitHost();
+    // The store of the started host, also after `quit`.
+    const PreferenceStore& preferences() const;
+
+    int line() const { return line_; }
+    void setLine(int line) { line_ = line; }
+
+    void log(const QJsonObject& record);
+
+  private:
+    HostOptions options_;
+    std::vector<std::tuple<std::string, std::string, PreferenceValue>> seeds_;
+    std::unique_ptr<Host> host_;
+    bool quit_ = false;
+    int line_ = 0;
+};
+
+} // namespace gw::session
