@@ -28,6 +28,7 @@ namespace doc = ::gw::doc;
 
 // The host's dialog and drawing parts want an application object.
 inline void EnsureApplication() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "gw_module_core_test";
     static char* argv[] = {name, nullptr};
