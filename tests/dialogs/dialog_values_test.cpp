@@ -172,7 +172,9 @@ TEST_F(Values, NumericFieldsKeepTheirRangeAndShowTheirPrecision) {
         EXPECT_EQ(edit->text().toStdString(), c.shown);
         const bool accepted = c.typed && std::string(c.typed) != "abc";
         EXPECT_EQ(seen.calls, accepted ? 1 : 0);
-        if (accepted) EXPECT_FLOAT_EQ(seen.value, c.value);
+        if (accepted) {
+            EXPECT_FLOAT_EQ(seen.value, c.value);
+        }
     }
     EXPECT_EQ(item.GetIntValue(at(8)), 0); // 0.000001 as a whole number
 }

@@ -40,32 +40,39 @@ class Drawing : public DialogTest {
 };
 
 TEST_F(Drawing, XorLinesInvertAndASecondStrokeRestores) {
-    const QJsonArray ops = draw([&](DrawerRef dr) {
-        const ViewRect red{40, 0, 60, 80};
-        drawer.SetColor(dr, 0xFF0000FF);
-        drawer.FillRect(dr, &red);
-        drawer.SetColor(dr, kDrawerBlack);
-        drawer.SetDrawMode(dr, kDrawXor);
-        const ViewPoint a{10, 20}, b{100, 20}, c{10, 30}, e{100, 30};
-        drawer.DrawLine(dr, &a, &b);
-        drawer.DrawLine(dr, &c, &e);
-        drawer.DrawLine(dr, &c, &e);
-    });
-    EXPECT_EQ(at(20, 20), QColor(0, 0, 0));       // black over white
-    EXPECT_EQ(at(50, 20), QColor(0, 255, 255));   // over red: inverted
-    EXPECT_EQ(at(20, 30), QColor(255, 255, 255)); // drawn twice: gone again
-    EXPECT_EQ(at(50, 30), QColor(255, 0, 0));
-    ASSERT_EQ(ops.size(), 4);
-    EXPECT_EQ(ops[0].toObject(), (QJsonObject{{"op", "fill-rect"},
-                                              {"rect", QJsonArray{40, 0, 60, 80}},
-                                              {"color", qint64(0xFF0000FF)}}));
-    EXPECT_EQ(ops[1].toObject(), (QJsonObject{{"op", "line"},
-                                              {"h1", 10},
-                                              {"v1", 20},
-                                              {"h2", 100},
-                                              {"v2", 20},
-                                              {"color", 0},
-                                              {"mode", kDrawXor}}));
+    // Views paint on opaque images; window backing stores may carry an alpha channel.
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        SCOPED_TRACE(int(format));
+        image = QImage(120, 80, format);
+        image.fill(Qt::white);
+        log.clear();
+        const QJsonArray ops = draw([&](DrawerRef dr) {
+            const ViewRect red{40, 0, 60, 80};
+            drawer.SetColor(dr, 0xFF0000FF);
+            drawer.FillRect(dr, &red);
+            drawer.SetColor(dr, kDrawerBlack);
+            drawer.SetDrawMode(dr, kDrawXor);
+            const ViewPoint a{10, 20}, b{100, 20}, c{10, 30}, e{100, 30};
+            drawer.DrawLine(dr, &a, &b);
+            drawer.DrawLine(dr, &c, &e);
+            drawer.DrawLine(dr, &c, &e);
+        });
+        EXPECT_EQ(image.pixel(20, 20), qRgb(0, 0, 0));       // black over white
+        EXPECT_EQ(image.pixel(50, 20), qRgb(0, 255, 255));   // over red: inverted
+        EXPECT_EQ(image.pixel(20, 30), qRgb(255, 255, 255)); // drawn twice: gone again
+        EXPECT_EQ(image.pixel(50, 30), qRgb(255, 0, 0));
+        ASSERT_EQ(ops.size(), 4);
+        EXPECT_EQ(ops[0].toObject(), (QJsonObject{{"op", "fill-rect"},
+                                                  {"rect", QJsonArray{40, 0, 60, 80}},
+                                                  {"color", qint64(0xFF0000FF)}}));
+        EXPECT_EQ(ops[1].toObject(), (QJsonObject{{"op", "line"},
+                                                  {"h1", 10},
+                                                  {"v1", 20},
+                                                  {"h2", 100},
+                                                  {"v2", 20},
+                                                  {"color", 0},
+                                                  {"mode", kDrawXor}}));
+    }
 }
 
 TEST_F(Drawing, TextSitsOnItsBaselineInTheDrawersFonts) {
