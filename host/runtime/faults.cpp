@@ -4,6 +4,19 @@
 
 namespace gw {
 
+namespace {
+
+// A whole number, or four characters packed with the first in the most significant byte.
+std::optional<HostErr> errorCode(std::string_view text) {
+    int32_t number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size()) return number;
+    if (text.size() == 4) return FourCharCode(text[0], text[1], text[2], text[3]);
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<std::string> addFault(FaultInjection& faults, const std::string& what) {
     auto rest = [&](std::string_view prefix) -> std::optional<std::string> {
         if (!what.starts_with(prefix) || what.size() == prefix.size()) return std::nullopt;
@@ -12,7 +25,17 @@ std::optional<std::string> addFault(FaultInjection& faults, const std::string& w
     if (auto name = rest("suite:")) {
         faults.suites.insert(*name);
     } else if (auto key = rest("pref-write:")) {
+        // KEY=CODE fails the write with that code.
+        const std::size_t equals = key->find('=');
+        if (equals != std::string::npos) {
+            const auto code = errorCode(std::string_view(*key).substr(equals + 1));
+            if (!code) return "--fail " + what + ": CODE must be a whole number or four characters";
+            key->resize(equals);
+            faults.prefWriteErrors[*key] = *code;
+        }
         faults.prefWrites.insert(*key);
+    } else if (auto notifier = rest("notifier-add:")) {
+        faults.notifierAdds.insert(*notifier);
     } else if (auto resource = rest("icon:")) {
         int id = 0;
         auto [end, error] =
@@ -26,7 +49,8 @@ std::optional<std::string> addFault(FaultInjection& faults, const std::string& w
         faults.artCreate = true;
     } else {
         return "--fail " + what +
-               ": expected suite:NAME, icon:RESOURCE, tool-add, pref-write:KEY or art-create";
+               ": expected suite:NAME, icon:RESOURCE, tool-add, pref-write:KEY[=CODE], "
+               "notifier-add:HOST-NOTIFIER or art-create";
     }
     return std::nullopt;
 }

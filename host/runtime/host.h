@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,9 +28,11 @@ constexpr HostErr kInjectedFaultErr = FourCharCode('F', 'A', 'I', 'L');
 
 // What tests can make fail on purpose.
 struct FaultInjection {
-    std::set<std::string> suites;     // acquisition fails
-    std::set<std::string> prefWrites; // a write of this key fails
-    std::set<int> icons;              // this picture resource loads as an unusable icon
+    std::set<std::string> suites;                   // acquisition fails
+    std::set<std::string> prefWrites;               // a write of this key fails
+    std::map<std::string, HostErr> prefWriteErrors; // ... with this code, not kInjectedFaultErr
+    std::set<std::string> notifierAdds; // adding a notifier for this host notifier fails
+    std::set<int> icons;                // this picture resource loads as an unusable icon
     bool toolAdd = false;
     bool artCreate = false;
 };

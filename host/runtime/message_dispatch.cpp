@@ -42,6 +42,8 @@ HostErr Host::send(LoadedModule& module, const char* caller, const char* selecto
     message->globals = module.globals;
     message->basic = core::basicSuite();
 
+    const long long acquiredBefore = state_->suites.acquisitionCount();
+    const long long releasedBefore = state_->suites.releaseCount();
     const int depth = state_->depth++;
     const HostErr result = module.entry(caller, selector, message);
     --state_->depth;
@@ -50,7 +52,10 @@ HostErr Host::send(LoadedModule& module, const char* caller, const char* selecto
     QJsonObject record{{"ev", "message"},
                        {"caller", fromModuleText(caller)},
                        {"selector", fromModuleText(selector)},
-                       {"result", result}};
+                       {"result", result},
+                       // suite acquisitions and releases made during the call, nested ones too
+                       {"acquired", state_->suites.acquisitionCount() - acquiredBefore},
+                       {"released", state_->suites.releaseCount() - releasedBefore}};
     if (depth > 0) record.insert("depth", depth);
     ObservationLog::record(record);
     if (depth == 0) reportLeaks(caller, selector);

@@ -78,6 +78,7 @@ HostErr SuiteRegistry::acquire(const char* name, int32_t version, const void** t
     if (it == suites_.end() || it->second.version != version || failing_.contains(name))
         return kSuiteNotFoundErr;
     ++it->second.outstanding;
+    ++acquisitions_;
     *table = it->second.table;
     return kNoErr;
 }
@@ -88,6 +89,7 @@ HostErr SuiteRegistry::release(const char* name, int32_t version) {
     if (it == suites_.end() || it->second.version != version) return kSuiteNotFoundErr;
     if (it->second.outstanding == 0) return kBadParameterErr; // never acquired
     --it->second.outstanding;
+    ++releases_;
     return kNoErr;
 }
 

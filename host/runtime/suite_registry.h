@@ -25,6 +25,9 @@ class SuiteRegistry {
     int totalOutstanding() const;
     std::map<std::string, int> outstandingBySuite() const; // only suites with some outstanding
     bool has(const std::string& name) const;
+    // Acquisitions granted and releases taken since the registry was made.
+    long long acquisitionCount() const { return acquisitions_; }
+    long long releaseCount() const { return releases_; }
 
     void failAcquisitionOf(const std::string& name) { failing_.insert(name); }
     void clearFailures() { failing_.clear(); }
@@ -37,6 +40,8 @@ class SuiteRegistry {
     };
     std::map<std::string, Entry> suites_;
     std::set<std::string> failing_;
+    long long acquisitions_ = 0;
+    long long releases_ = 0;
 };
 
 // Each group of suites registers itself here; Host calls all three at start.

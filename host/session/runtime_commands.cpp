@@ -2,6 +2,7 @@
 // About and reload, and dumps of what the host holds.
 #include "host/runtime/faults.h"
 #include "host/runtime/host_objects.h"
+#include "host/runtime/loaded_module.h"
 #include "host/runtime/log.h"
 #include "host/session/arguments.h"
 #include "host/session/session.h"
@@ -94,6 +95,25 @@ void notify(Session& session, const Arguments& args) {
     session.host().notify(args[0].c_str());
 }
 
+// A message with nothing but its head to every module, for callers and selectors no other
+// command sends. Zeroed and as large as any message kind, so a handler reads no stray bytes.
+void send(Session& session, const Arguments& args) {
+    expectArguments(args, 2, 2, "send CALLER SELECTOR");
+    union AnyMessage {
+        SPMessageData head;
+        ToolMessage tool;
+        AnnotatorMessage annotation;
+        TimerMessage timer;
+        NotifierMessage notifier;
+    };
+    Host& host = session.host();
+    for (const auto& module : host.modules()) {
+        if (!module->entry) continue;
+        AnyMessage message{};
+        host.send(*module, args[0].c_str(), args[1].c_str(), &message.head);
+    }
+}
+
 void reload(Session& session, const Arguments& args) {
     expectArguments(args, 0, 0, "reload");
     session.host().reload();
@@ -123,6 +143,7 @@ void registerRuntimeCommands(CommandTable& table) {
     table.add("tick", tick);
     table.add("notify", notify);
     table.add("reload", reload);
+    table.add("send", send);
     table.add("dump prefs", dumpPrefs);
     table.add("dump info", dumpInfo);
 }

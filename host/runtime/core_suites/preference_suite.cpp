@@ -65,10 +65,14 @@ HostErr write(const char* prefix, const char* key, PreferenceValue value) {
     if (!key) return kBadParameterErr;
     if (!Host::running()) return kBadParameterErr;
     QJsonObject entry = record("pref-write", prefix, key, typeOf(value), toJson(value));
-    if (Host::current().faults().prefWrites.contains(key)) {
-        entry.insert("result", kInjectedFaultErr);
+    const FaultInjection& faults = Host::current().faults();
+    if (faults.prefWrites.contains(key)) {
+        const auto code = faults.prefWriteErrors.find(key);
+        const HostErr error =
+            code == faults.prefWriteErrors.end() ? kInjectedFaultErr : code->second;
+        entry.insert("result", error);
         ObservationLog::record(entry);
-        return kInjectedFaultErr;
+        return error;
     }
     ObservationLog::record(entry);
     Host::current().preferences().put(prefixOf(prefix), key, std::move(value));

@@ -3,6 +3,7 @@
 #include "host/runtime/core_suites/core_suites.h"
 #include "host/runtime/host.h"
 #include "host/runtime/host_objects.h"
+#include "host/runtime/log.h"
 #include "host/runtime/module_text.h"
 
 namespace gw::core {
@@ -27,6 +28,9 @@ HostErr SetTimerActive(TimerHandle handle, int32_t active) {
     Timer* timer = Host::current().objects().timer(handle);
     if (!timer) return kBadParameterErr;
     timer->active = active != 0;
+    ObservationLog::record({{"ev", "timer"},
+                            {"name", QString::fromStdString(timer->name)},
+                            {"active", timer->active}});
     // Switched on again, it waits a whole period before it fires.
     if (!timer->active) timer->elapsed = 0;
     return kNoErr;
@@ -37,6 +41,7 @@ HostErr AddNotifier(PluginRef self, const char* name, const char* type, Notifier
     *handle = nullptr;
     LoadedModule* owner = Host::current().moduleFor(self);
     if (!owner) return kBadParameterErr;
+    if (Host::current().faults().notifierAdds.contains(type)) return kInjectedFaultErr;
     Notifier notifier;
     notifier.name = fromModuleText(name).toStdString();
     notifier.type = type;
