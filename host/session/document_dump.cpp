@@ -185,6 +185,13 @@ QJsonObject dumpDocument(const doc::Document& document) {
         if (style.features.leading) entry.insert("leading", rounded(*style.features.leading));
         charStyles.append(entry);
     }
+    QJsonArray views;
+    for (auto& view : document.views())
+        views.append(QJsonObject{{"size", QJsonArray{view->width(), view->height()}},
+                                 {"zoom", rounded(view->zoom())},
+                                 {"origin", pointJson(view->origin())},
+                                 {"gridShown", view->grid.shown},
+                                 {"gridSnap", view->grid.snap}});
     return {{"file", QString::fromStdString(document.filePath)},
             {"units", unitsName(document.rulerUnits())},
             {"rect", rectJson(document.documentRect())},
@@ -192,7 +199,8 @@ QJsonObject dumpDocument(const doc::Document& document) {
             {"activeArtboard", document.activeArtboard()},
             {"graphicStyles", graphicStyles},
             {"charStyles", charStyles},
-            {"layers", layers}};
+            {"layers", layers},
+            {"views", views}};
 }
 
 } // namespace gw::session

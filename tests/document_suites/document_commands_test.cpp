@@ -1,0 +1,120 @@
+// The document commands of a session script, run through gaugewren-host.
+
+#include "tests/support/session_log.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QJsonArray>
+
+namespace gw::test {
+namespace {
+
+// A page of 100 × 100 points: a red square from (10, 10) to (40, 40) in artwork coordinates,
+// a hidden blue one over (60, 60) to (90, 90).
+const char* const kDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100pt" height="100pt"
+     viewBox="0 0 100 100">
+  <rect id="red" x="10" y="60" width="30" height="30" fill="#ff0000"/>
+  <rect id="blue" x="60" y="10" width="30" height="30" fill="#0000ff" style="display:none"/>
+  <path id="line" d="M 10 50 L 90 50" fill="none" stroke="#000000"/>
+</svg>
+)";
+
+TEST(DocumentCommandsTest, SnapshotShowsTheArtworkInTheView) {
+    const SessionRun run = RunSession("start\n"
+                                      "open page.svg\n"
+                                      "view 240 240 zoom 2 origin -10 110\n"
+                                      "snapshot shot.png\n"
+                                      "quit\n",
+                                      {.files = {{"page.svg", kDrawing}}});
+    ASSERT_EQ(run.exitCode, 0) << run.describe();
+    const QImage shot(QString::fromStdString((run.workingFolder / "shot.png").string()));
+    ASSERT_EQ(shot.size(), QSize(240, 240));
+    // h = (x + 10) · 2, v = (110 − y) · 2
+    auto at = [&](double x, double y) {
+        return shot.pixelColor(int((x + 10) * 2), int((110 - y) * 2));
+    };
+    EXPECT_EQ(at(25, 25), QColor(Qt::red));
+    EXPECT_EQ(at(75, 75), QColor(Qt::white)); // hidden art is not painted
+    EXPECT_EQ(at(50, 50), QColor(Qt::black));
+    EXPECT_EQ(at(-5, 105), QColor(204, 204, 204)); // the pasteboard around the page
+}
+
+TEST(DocumentCommandsTest, ABadDrawingStopsTheRunWithWhereAndWhat) {
+    const SessionRun run =
+        RunSession("start\nopen bad.svg\nquit\n",
+                   {.files = {{"bad.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\">\n"
+                                          "  <path d=\"M 0 0 L 10\"\n"
+                                          "  <rect/>\n</svg>\n"}}});
+    EXPECT_NE(run.exitCode, 0);
+    const auto errors = run.events("error");
+    ASSERT_EQ(errors.size(), 1) << run.describe();
+    EXPECT_EQ(Text(errors[0], "line"), "2");
+    EXPECT_NE(Text(errors[0], "text").find("bad.svg:3:"), std::string::npos)
+        << Text(errors[0], "text");
+}
+
+TEST(DocumentCommandsTest, DumpShowsSelectionUnitsAndView) {
+    const SessionRun run = RunSession("start\n"
+                                      "open page.svg\n"
+                                      "select red\n"
+                                      "select-anchors line 1\n"
+                                      "units millimeters\n"
+                                      "view 300 200 zoom 2\n"
+                                      "grid snap on\n"
+                                      "dump document\n"
+                                      "deselect\n"
+                                      "undo\n"
+                                      "dump document\n"
+                                      "quit\n",
+                                      {.files = {{"page.svg", kDrawing}}});
+    ASSERT_EQ(run.exitCode, 0) << run.describe();
+    const auto dumps = run.events("document");
+    ASSERT_EQ(dumps.size(), 2);
+    auto artOf = [](const QJsonObject& dump) { return dump["layers"][0]["art"].toArray(); };
+
+    const QJsonArray art = artOf(dumps[0]);
+    ASSERT_EQ(art.size(), 3);
+    EXPECT_TRUE(art[0]["selected"].toBool());
+    for (const QJsonValue anchor : art[0]["anchors"].toArray())
+        EXPECT_EQ(anchor["selection"].toInt(), 1);
+    EXPECT_TRUE(art[2]["selected"].toBool());
+    EXPECT_FALSE(art[2]["anchors"][0].toObject().contains("selection"));
+    EXPECT_EQ(art[2]["anchors"][1]["selection"].toInt(), 1);
+    EXPECT_EQ(dumps[0]["units"].toString(), "millimeters");
+    const QJsonObject view = dumps[0]["views"][0].toObject();
+    EXPECT_EQ(view["size"].toArray(), (QJsonArray{300, 200}));
+    EXPECT_EQ(view["zoom"].toDouble(), 2);
+    // Centred: the page's centre (50, 50) at the view's centre (150, 100).
+    EXPECT_EQ(view["origin"].toArray(), (QJsonArray{-25, 100}));
+    EXPECT_TRUE(view["gridSnap"].toBool());
+
+    EXPECT_FALSE(artOf(dumps[1])[0].toObject().contains("selected"));
+    EXPECT_EQ(dumps[1]["units"].toString(), "points"); // undone
+}
+
+TEST(DocumentCommandsTest, CommandsNameWhatIsWrong) {
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"select nothing-here", "no art with id 'nothing-here'"},
+        {"select-anchors red 9", "has no anchor 9"},
+        {"units furlongs", "found 'furlongs'"},
+        {"view 100 100 zoom 0", "zoom must be above 0"},
+        {"undo", "nothing to undo"},
+    };
+    for (const Case& c : cases) {
+        const SessionRun run = RunSession(std::string("start\nopen page.svg\n") + c.line + "\n",
+                                          {.files = {{"page.svg", kDrawing}}});
+        const auto errors = run.events("error");
+        ASSERT_EQ(errors.size(), 1) << c.line << "\n" << run.describe();
+        EXPECT_EQ(Text(errors[0], "line"), "3") << c.line;
+        EXPECT_NE(Text(errors[0], "text").find(c.says), std::string::npos)
+            << Text(errors[0], "text");
+    }
+}
+
+} // namespace
+} // namespace gw::test
