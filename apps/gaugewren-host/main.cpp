@@ -3,6 +3,7 @@
 #include "host/runtime/host.h"
 #include "host/runtime/preference_store.h"
 #include "host/session/runner.h"
+#include "host/ui/window_app.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
                "`gaugewren-host run SCRIPT` runs a session without one.\n";
         return 2;
     }
-    QTextStream(stdout) << "gaugewren-host: the window is not part of this build yet; "
-                           "`gaugewren-host run SCRIPT` runs a session without one.\n";
-    return 0;
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C"); // as for run: modules expect printf's "."
+    return gw::ui::runWindow(options, positional.isEmpty() ? QString() : positional.front());
 }

@@ -1,0 +1,115 @@
+#pragma once
+// The document window's canvas: the artwork of the current document's first view, the
+// modules' annotations over it (redrawn for exactly the areas the host was asked to redraw),
+// zoom and scroll, rulers, and the mouse and keys handed to the current tool.
+
+#include "host/document/document.h"
+#include "host/ui/selection_tool.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include <map>
+#include <optional>
+
+namespace gw {
+class Host;
+class ToolEvents;
+} // namespace gw
+
+namespace gw::ui {
+
+class Ruler;
+
+class DocumentCanvas : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    DocumentCanvas(Host& host, ToolEvents& tools, QWidget* parent = nullptr);
+    ~DocumentCanvas() override;
+
+    doc::Document* document() const; // the host's current document, or null
+    doc::DocumentView* view() const; // its first view
+
+    // The pixel size a document's view gets before it is shown here.
+    QSize viewSize() const;
+
+    // Paints what the host was asked to redraw since the last time; cheap when nothing was.
+    void flush();
+    // A document was opened or closed: the view takes the canvas's size and shows the page.
+    void documentReplaced();
+    // The art changed: the artwork is painted anew at the next flush.
+    void artworkChanged();
+
+    void zoomIn();
+    void zoomOut();
+    void zoomToFit();
+    void zoomToActualSize();
+    // Zooms to `pixelsPerPoint`, keeping the artwork point under `anchor` where it is.
+    void zoomTo(double pixelsPerPoint, QPoint anchor);
+
+    void setRulersShown(bool shown);
+    void setArtboardCoordinates(bool on);
+    void refreshRulers(); // after the units changed
+
+    // The current tool changed: its cursor, and no gesture left half done.
+    void toolChanged();
+
+    // What a person sees on the canvas now: artwork, grid, selection and annotations.
+    const QImage& image() const { return frame_; }
+
+  signals:
+    void cursorMoved(std::optional<doc::ArtPoint> at); // none: the cursor left the canvas
+    void toolMessageSent();                            // the Info panel may have new values
+    void selectionChanged();
+    void documentEdited(); // a host tool changed the art
+    void zoomChanged(double pixelsPerPoint);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    enum class ToolKind { None, Module, Selection, Eyedropper };
+    ToolKind currentToolKind() const;
+
+    void renderArtwork();
+    void updateScrollBars();
+    void viewMoved(); // zoom, scroll or size changed: tell the modules, redraw
+    void followViewportSize();
+    void placeRulers();
+    void updateRulerCursor(std::optional<QPoint> at);
+    void afterToolMessage();
+    void afterSelectionTool(SelectionTool::Outcome outcome, bool released);
+    void setHeldKeys(int32_t bits);
+    void updateCursor();
+    bool startPanning(QMouseEvent* event);
+
+    Host& host_;
+    ToolEvents& tools_;
+    SelectionTool selection_;
+    QImage artwork_; // artwork, grid and selection, without annotations
+    QImage frame_;   // artwork_ with the annotations drawn over it
+    bool artworkDirty_ = true;
+    doc::ArtRect extent_; // what the scroll bars span, in artwork points
+    Ruler* horizontalRuler_;
+    Ruler* verticalRuler_;
+    QWidget* rulerCorner_;
+    bool rulersShown_ = true;
+    bool artboardCoordinates_ = false;
+    int32_t heldKeys_ = 0; // kShiftKey, kAltKey
+    bool spaceHeld_ = false;
+    std::optional<QPoint> panFrom_;
+    std::map<int, QCursor> moduleCursors_;
+};
+
+} // namespace gw::ui

@@ -1,0 +1,45 @@
+#include "host/ui/eyedropper_tool.h"
+
+#include "host/geometry/art_tree.h"
+#include "host/geometry/hit_test.h"
+#include "host/runtime/document_suites/document_access.h"
+#include "host/runtime/document_suites/document_index.h"
+#include "host/ui/selection.h"
+
+namespace gw::ui {
+
+namespace {
+
+bool takesStyle(const doc::Art& art) {
+    return art.type() == doc::ArtType::Path || art.type() == doc::ArtType::CompoundPath;
+}
+
+} // namespace
+
+EyedropperResult pickStyle(doc::Document& document, const doc::DocumentView& view, QPoint at) {
+    const doc::ArtPoint point = view.viewToArt({at.x(), at.y()});
+    geometry::HitQuery query;
+    query.point = {point.x, point.y};
+    query.tolerance = geometry::toleranceInPoints(view, docsuites::selectionTolerancePixels());
+    query.request = geometry::HitRequest::AllArt;
+    const auto hit = geometry::hitTest(document, docsuites::segmentIndexFor(document), query);
+    if (!hit || !takesStyle(*hit->art)) return EyedropperResult::Nothing;
+    const doc::PathStyle style = hit->art->style();
+
+    std::vector<doc::Art*> targets;
+    for (doc::Art* object : selectedObjects(document))
+        geometry::forEachInSubtree(*object, [&](const doc::Art& node) {
+            if (takesStyle(node) && node.parent()->type() != doc::ArtType::CompoundPath)
+                targets.push_back(const_cast<doc::Art*>(&node));
+        });
+    if (targets.empty()) {
+        document.setCurrentPathStyle(style);
+        return EyedropperResult::CurrentStyleSet;
+    }
+    document.beginStep();
+    for (doc::Art* target : targets)
+        document.setStyle(target, style);
+    return EyedropperResult::ArtRestyled;
+}
+
+} // namespace gw::ui

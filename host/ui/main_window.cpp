@@ -1,0 +1,464 @@
+#include "host/ui/main_window.h"
+
+#include "host/runtime/host.h"
+#include "host/runtime/host_actions.h"
+#include "host/runtime/host_objects.h"
+#include "host/svg/svg_export.h"
+#include "host/svg/svg_import.h"
+#include "host/ui/artwork_painter.h"
+#include "host/ui/document_canvas.h"
+#include "host/ui/host_clock.h"
+#include "host/ui/info_panel.h"
+#include "host/ui/ruler_coordinates.h"
+#include "host/ui/selection.h"
+#include "host/ui/toolbox.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+
+namespace gw::ui {
+
+namespace {
+
+constexpr const char kSvgFilter[] = "SVG drawings (*.svg)";
+
+QString hintFor(const Tool* tool) {
+    if (!tool) return QObject::tr("Choose a tool in the toolbox");
+    if (tool->owner)
+        return QString::fromStdString(tool->title) +
+               QObject::tr(": click to start, click again to finish; Shift constrains, Alt "
+                           "changes what is copied. Double-click the tool for its options");
+    if (tool->name == "Selection Tool")
+        return QObject::tr("Click to select, Shift-click to add or remove, drag to move; drag "
+                           "on empty canvas for a marquee (with Alt: anchor points only)");
+    if (tool->name == "Adobe Eyedropper Tool")
+        return QObject::tr("Click art to give its fill and stroke to the selection");
+    return QString::fromStdString(tool->name);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Host& host, QWidget* parent)
+    : QMainWindow(parent), host_(host), tools_(host),
+      canvas_(new DocumentCanvas(host, tools_, this)), toolbox_(new Toolbox(this)),
+      infoPanel_(new InfoPanel(this)), clock_(new HostClock(host, this)),
+      zoomLabel_(new QLabel(this)), unitsLabel_(new QLabel(this)) {
+    setObjectName("mainWindow");
+    setWindowIcon(QIcon()); // the desktop's own until the module gives one
+    setCentralWidget(canvas_);
+    setDockOptions(QMainWindow::AnimatedDocks);
+
+    auto* toolDock = new QDockWidget(tr("Tools"), this);
+    toolDock->setObjectName("toolsDock");
+    toolDock->setWidget(toolbox_);
+    toolDock->setFeatures(QDockWidget::DockWidgetMovable);
+    toolDock->setTitleBarWidget(new QWidget(toolDock)); // a strip of tools, no caption
+    addDockWidget(Qt::LeftDockWidgetArea, toolDock);
+
+    auto* infoDock = new QDockWidget(tr("Info"), this);
+    infoDock->setObjectName("infoDock");
+    infoDock->setWidget(infoPanel_);
+    infoDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    addDockWidget(Qt::RightDockWidgetArea, infoDock);
+
+    statusBar()->addPermanentWidget(unitsLabel_);
+    statusBar()->addPermanentWidget(zoomLabel_);
+
+    std::vector<Tool*> tools;
+    for (const auto& tool : host_.objects().tools())
+        tools.push_back(tool.get());
+    toolbox_->setTools(tools);
+
+    restoreSettings();
+    buildMenus();
+
+    connect(toolbox_, &Toolbox::chosen, this, &MainWindow::choose);
+    connect(toolbox_, &Toolbox::optionsRequested, this, &MainWindow::editOptions);
+    connect(canvas_, &DocumentCanvas::cursorMoved, this, [this](auto at) {
+        cursor_ = at;
+        refreshInfo();
+    });
+    connect(canvas_, &DocumentCanvas::toolMessageSent, this, &MainWindow::refreshInfo);
+    connect(canvas_, &DocumentCanvas::selectionChanged, this, &MainWindow::selectionChanged);
+    connect(canvas_, &DocumentCanvas::documentEdited, this, &MainWindow::selectionChanged);
+    connect(canvas_, &DocumentCanvas::zoomChanged, this, [this] { refreshStatus(); });
+    connect(clock_, &HostClock::ticked, canvas_, &DocumentCanvas::flush);
+
+    QSettings settings;
+    const std::string lastTool = settings.value("tool", "Selection Tool").toString().toStdString();
+    if (!chooseTool(lastTool)) chooseTool("Selection Tool");
+    refreshTitle();
+    refreshStatus();
+    refreshInfo();
+}
+
+MainWindow::~MainWindow() = default;
+
+// ---- tools ---------------------------------------------------------------------------------
+
+bool MainWindow::chooseTool(const std::string& name) {
+    Tool* tool = host_.objects().toolNamed(name);
+    if (!tool) return false;
+    choose(tool);
+    return true;
+}
+
+void MainWindow::choose(Tool* tool) {
+    tools_.choose(tool);
+    toolbox_->setCurrent(tool);
+    canvas_->toolChanged();
+    if (tool) QSettings().setValue("tool", QString::fromStdString(tool->name));
+    refreshActions();
+    refreshStatus();
+    refreshInfo();
+}
+
+void MainWindow::editOptions(Tool* tool) {
+    if (!tool || !tool->owner) return;
+    if (tools_.current() != tool) choose(tool);
+    tools_.editOptions(tool);
+    afterHostCommand();
+}
+
+// ---- documents -------------------------------------------------------------------------------
+
+std::string MainWindow::savedForm() const {
+    const doc::Document* document = canvas_->document();
+    return document ? svg::exportSvg(*document) : std::string();
+}
+
+bool MainWindow::maybeSave() {
+    doc::Document* document = canvas_->document();
+    if (!document || savedForm() == savedForm_) return true;
+    const QString name = document->filePath.empty()
+                             ? tr("Untitled")
+                             : QFileInfo(QString::fromStdString(document->filePath)).fileName();
+    const auto answer = QMessageBox::warning(
+        this, tr("Save changes?"),
+        tr("The drawing \u201c%1\u201d has changes that are not saved.").arg(name),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel) return false;
+    if (answer == QMessageBox::Discard) return true;
+    if (!document->filePath.empty()) return saveTo(QString::fromStdString(document->filePath));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save Drawing"), {}, kSvgFilter);
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool MainWindow::openFile(const QString& path) {
+    // Read first: a drawing that cannot be read must not cost the one that is open.
+    svg::ImportResult result = svg::importSvgFile(path.toStdString());
+    if (!result) {
+        showError(
+            tr("Cannot open the drawing"),
+            tr("\u201c%1\u201d could not be opened.\n\n%2")
+                .arg(QFileInfo(path).fileName(), QString::fromStdString(result.error->text())));
+        return false;
+    }
+    if (!maybeSave()) return false;
+    if (doc::Document* open = canvas_->document()) actions::closeDocument(host_, *open);
+
+    result.document->filePath = QFileInfo(path).absoluteFilePath().toStdString();
+    doc::DocumentView& view = *result.document->views().front();
+    const QSize size = canvas_->viewSize();
+    view.setSize(size.width(), size.height());
+    view.grid.shown = gridShown_;
+    view.grid.snap = gridSnap_;
+    doc::Document& document = actions::openDocument(host_, std::move(result.document));
+    savedForm_ = svg::exportSvg(document);
+    recent_.add(path);
+    canvas_->documentReplaced();
+    selectionChanged();
+    refreshTitle();
+    refreshActions();
+    statusBar()->showMessage(tr("Opened %1").arg(QFileInfo(path).fileName()), 4000);
+    return true;
+}
+
+bool MainWindow::closeDocument() {
+    doc::Document* document = canvas_->document();
+    if (!document) return true;
+    if (!maybeSave()) return false;
+    actions::closeDocument(host_, *document);
+    savedForm_.clear();
+    canvas_->documentReplaced();
+    selectionChanged();
+    refreshTitle();
+    refreshActions();
+    return true;
+}
+
+bool MainWindow::saveTo(const QString& path) {
+    doc::Document* document = canvas_->document();
+    if (!document) return false;
+    if (auto error = svg::exportSvgFile(*document, path.toStdString())) {
+        showError(tr("Cannot save the drawing"), QString::fromStdString(error->text()));
+        return false;
+    }
+    document->filePath = QFileInfo(path).absoluteFilePath().toStdString();
+    savedForm_ = savedForm();
+    recent_.add(path);
+    refreshTitle();
+    statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), 4000);
+    return true;
+}
+
+bool MainWindow::exportPng(const QString& path) {
+    doc::Document* document = canvas_->document();
+    doc::DocumentView* view = canvas_->view();
+    if (!document || !view) return false;
+    // The drawing and the measurements as they are on screen, without selection marks.
+    QImage image(view->width(), view->height(), QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        ArtworkPainter(*document, *view).paint(painter);
+        paintAnnotations(painter, *document, *view);
+    }
+    if (!image.save(path, "PNG")) {
+        showError(tr("Cannot export"), tr("\u201c%1\u201d could not be written.").arg(path));
+        return false;
+    }
+    statusBar()->showMessage(tr("Exported %1").arg(QFileInfo(path).fileName()), 4000);
+    return true;
+}
+
+void MainWindow::open() {
+    const QStringList recent = recent_.files();
+    const QString folder = recent.isEmpty() ? QString() : QFileInfo(recent.front()).path();
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Open Drawing"), folder, tr(kSvgFilter));
+    if (!path.isEmpty()) openFile(path);
+}
+
+void MainWindow::save() {
+    doc::Document* document = canvas_->document();
+    if (!document) return;
+    if (document->filePath.empty())
+        saveAs();
+    else
+        saveTo(QString::fromStdString(document->filePath));
+}
+
+void MainWindow::saveAs() {
+    doc::Document* document = canvas_->document();
+    if (!document) return;
+    QString path = QFileDialog::getSaveFileName(
+        this, tr("Save Drawing As"), QString::fromStdString(document->filePath), tr(kSvgFilter));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += ".svg";
+    saveTo(path);
+}
+
+void MainWindow::exportImage() {
+    doc::Document* document = canvas_->document();
+    if (!document) return;
+    QString suggested = QString::fromStdString(document->filePath);
+    suggested = suggested.isEmpty() ? "drawing.png"
+                                    : QFileInfo(suggested).path() + "/" +
+                                          QFileInfo(suggested).completeBaseName() + ".png";
+    QString path =
+        QFileDialog::getSaveFileName(this, tr("Export PNG"), suggested, tr("PNG images (*.png)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += ".png";
+    exportPng(path);
+}
+
+// ---- editing ---------------------------------------------------------------------------------
+
+void MainWindow::undo() {
+    doc::Document* document = canvas_->document();
+    if (!document || !document->undo()) return;
+    documentChanged();
+}
+
+void MainWindow::selectAll() {
+    if (doc::Document* document = canvas_->document()) {
+        ui::selectAll(*document);
+        canvas_->artworkChanged();
+        selectionChanged();
+    }
+}
+
+void MainWindow::deselect() {
+    if (doc::Document* document = canvas_->document()) {
+        document->deselectAll();
+        canvas_->artworkChanged();
+        selectionChanged();
+    }
+}
+
+void MainWindow::objectCommand(bool (*command)(doc::Document&)) {
+    doc::Document* document = canvas_->document();
+    if (document && command(*document)) documentChanged();
+}
+
+void MainWindow::documentChanged() {
+    actions::documentChanged(host_, *canvas_->document());
+    canvas_->artworkChanged();
+    selectionChanged();
+}
+
+void MainWindow::selectionChanged() {
+    doc::Document* document = canvas_->document();
+    selectionBounds_ = document ? ui::selectionBounds(*document) : std::nullopt;
+    afterHostCommand();
+}
+
+// ---- settings the module reads -----------------------------------------------------------------
+
+void MainWindow::setRulerUnits(doc::RulerUnits units) {
+    actions::setRulerUnits(host_, units);
+    canvas_->refreshRulers();
+    afterHostCommand();
+}
+
+void MainWindow::setArtboardCoordinates(bool on) {
+    if (on == artboardCoordinates_) return;
+    artboardCoordinates_ = on;
+    actions::switchCoordinateSystem(host_);
+    canvas_->setArtboardCoordinates(on);
+    afterHostCommand();
+}
+
+void MainWindow::about() {
+    host_.about();
+    afterHostCommand();
+}
+
+void MainWindow::aboutHost() {
+    QMessageBox::about(
+        this, tr("About Gaugewren Host"),
+        tr("<h3>Gaugewren Host</h3><p>A small vector-illustration host that loads plug-in "
+           "modules and lets you measure your drawings with the Gaugewren Tool.</p>"
+           "<p>Built with Qt %1 and lib2geom.</p>")
+            .arg(QString::fromLatin1(qVersion())));
+}
+
+// ---- keeping the window current
+// ------------------------------------------------------------------
+
+void MainWindow::afterHostCommand() {
+    canvas_->flush();
+    refreshInfo();
+    refreshActions();
+    refreshStatus();
+}
+
+void MainWindow::refreshInfo() {
+    const RulerCoordinates coordinates(host_, canvas_->document(), artboardCoordinates_);
+    infoPanel_->showReadout(
+        infoReadout(host_, tools_.current(), coordinates, cursor_, selectionBounds_));
+}
+
+void MainWindow::refreshTitle() {
+    const doc::Document* document = canvas_->document();
+    QString title = tr("Gaugewren Host");
+    if (document) {
+        const QString name = document->filePath.empty()
+                                 ? tr("Untitled")
+                                 : QFileInfo(QString::fromStdString(document->filePath)).fileName();
+        title = name + QString::fromUtf8(" \u2014 ") + title;
+    }
+    setWindowTitle(title);
+}
+
+void MainWindow::refreshActions() {
+    const doc::Document* document = canvas_->document();
+    const bool open = document != nullptr;
+    for (const char* name :
+         {"fileSave", "fileSaveAs", "fileExportPng", "fileClose", "editSelectAll", "editDeselect",
+          "viewZoomIn", "viewZoomOut", "viewFit", "viewActualSize", "objectLock", "objectUnlockAll",
+          "objectHide", "objectShowAll"})
+        if (auto found = actions_.find(name); found != actions_.end())
+            found->second->setEnabled(open);
+    if (auto undo = actions_.find("editUndo"); undo != actions_.end())
+        undo->second->setEnabled(open && document->canUndo());
+    const Tool* tool = tools_.current();
+    if (auto options = actions_.find("editToolOptions"); options != actions_.end()) {
+        options->second->setEnabled(tool && tool->owner);
+        options->second->setText(
+            tool && tool->owner ? tr("%1 Options\u2026").arg(QString::fromStdString(tool->title))
+                                : tr("Tool Options\u2026"));
+    }
+    const doc::RulerUnits units = actions::currentRulerUnits(host_);
+    for (const actions::UnitChoice& choice : actions::unitChoices())
+        if (auto found = actions_.find("units-" + std::string(choice.name));
+            found != actions_.end())
+            found->second->setChecked(choice.units == units);
+}
+
+void MainWindow::refreshStatus() {
+    statusBar()->showMessage(hintFor(tools_.current()));
+    const doc::DocumentView* view = canvas_->view();
+    zoomLabel_->setText(view ? tr("%1%").arg(view->zoom() * 100, 0, 'f', view->zoom() < 0.1 ? 1 : 0)
+                             : QString());
+    for (const actions::UnitChoice& choice : actions::unitChoices())
+        if (choice.units == actions::currentRulerUnits(host_))
+            unitsLabel_->setText(
+                QString::fromUtf8(choice.label.data(), qsizetype(choice.label.size())));
+}
+
+void MainWindow::showError(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box.setObjectName("errorMessage");
+    box.exec();
+}
+
+// ---- the window itself
+// ---------------------------------------------------------------------------
+
+void MainWindow::restoreSettings() {
+    QSettings settings;
+    if (!restoreGeometry(settings.value("window/geometry").toByteArray())) resize(1280, 820);
+    restoreState(settings.value("window/state").toByteArray());
+    gridShown_ = settings.value("view/grid", false).toBool();
+    gridSnap_ = settings.value("view/snapToGrid", false).toBool();
+    artboardCoordinates_ = settings.value("view/artboardCoordinates", false).toBool();
+    const bool rulers = settings.value("view/rulers", true).toBool();
+    const bool guides = settings.value("view/smartGuides", host_.settings().smartGuides).toBool();
+    // The module learns of settings that differ from the host's start-up ones as it would
+    // of a change.
+    if (rulers != host_.settings().rulersShown) actions::setRulersShown(host_, rulers);
+    if (guides != host_.settings().smartGuides) actions::setSmartGuides(host_, guides);
+    if (artboardCoordinates_) actions::switchCoordinateSystem(host_);
+    canvas_->setRulersShown(rulers);
+    canvas_->setArtboardCoordinates(artboardCoordinates_);
+}
+
+void MainWindow::saveSettings() const {
+    QSettings settings;
+    settings.setValue("window/geometry", saveGeometry());
+    settings.setValue("window/state", saveState());
+    settings.setValue("view/grid", gridShown_);
+    settings.setValue("view/snapToGrid", gridSnap_);
+    settings.setValue("view/artboardCoordinates", artboardCoordinates_);
+    settings.setValue("view/rulers", host_.settings().rulersShown);
+    settings.setValue("view/smartGuides", host_.settings().smartGuides);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    saveSettings();
+    host_.setWindowShown(false); // alerts from Shutdown have no window to sit on
+    event->accept();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    host_.setWindowShown(true);
+    canvas_->setFocus();
+}
+
+} // namespace gw::ui

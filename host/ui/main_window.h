@@ -1,0 +1,118 @@
+#pragma once
+// The host's main window: menus, the toolbox, the canvas, the Info panel and the status bar.
+// Every command sends the messages and notifications a host sends for it.
+
+#include "host/document/document.h"
+#include "host/runtime/tool_events.h"
+#include "host/ui/recent_files.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <optional>
+#include <string>
+
+class QActionGroup;
+class QLabel;
+class QMenu;
+
+namespace gw {
+class Host;
+}
+
+namespace gw::ui {
+
+class DocumentCanvas;
+class HostClock;
+class InfoPanel;
+class Toolbox;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // The host is started; its tools fill the toolbox.
+    explicit MainWindow(Host& host, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Opens a drawing in place of the open one. A file that cannot be read leaves everything
+    // as it was and says why in a message box; false then, or when the user kept the old one.
+    bool openFile(const QString& path);
+    bool saveTo(const QString& path);
+    bool exportPng(const QString& path);
+    // Closes the open drawing, asking first when it has changes; false when the user declines.
+    bool closeDocument();
+
+    // Chooses a tool by name as a click in the toolbox does; false when there is none.
+    bool chooseTool(const std::string& name);
+
+    DocumentCanvas& canvas() { return *canvas_; }
+    Toolbox& toolbox() { return *toolbox_; }
+    InfoPanel& infoPanel() { return *infoPanel_; }
+    ToolEvents& tools() { return tools_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // main_window_menus.cpp
+    void buildMenus();
+    void buildFileMenu();
+    void buildEditMenu();
+    void buildViewMenu();
+    void buildObjectMenu();
+    void buildHelpMenu();
+    void fillRecentMenu();
+    QAction* addMenuAction(QMenu* menu, const QString& text, const std::string& name,
+                           const QKeySequence& key = {});
+
+    // main_window.cpp
+    void choose(Tool* tool);
+    void editOptions(Tool* tool);
+    void open();
+    void save();
+    void saveAs();
+    void exportImage();
+    void undo();
+    void selectAll();
+    void deselect();
+    void objectCommand(bool (*command)(doc::Document&));
+    void setRulerUnits(doc::RulerUnits units);
+    void setArtboardCoordinates(bool on);
+    void about();
+    void aboutHost();
+
+    void documentChanged(); // a command changed the art
+    void selectionChanged();
+    void afterHostCommand(); // paint what the modules asked for, refresh the panels
+    void refreshInfo();
+    void refreshTitle();
+    void refreshActions();
+    void refreshStatus();
+    bool maybeSave();
+    std::string savedForm() const; // the drawing as it would be saved
+    void showError(const QString& title, const QString& text);
+    void restoreSettings();
+    void saveSettings() const;
+
+    Host& host_;
+    ToolEvents tools_;
+    RecentFiles recent_;
+    DocumentCanvas* canvas_;
+    Toolbox* toolbox_;
+    InfoPanel* infoPanel_;
+    HostClock* clock_;
+    QLabel* zoomLabel_;
+    QLabel* unitsLabel_;
+    QMenu* recentMenu_ = nullptr;
+    QActionGroup* unitActions_ = nullptr;
+    std::map<std::string, QAction*> actions_;
+    std::optional<doc::ArtPoint> cursor_;
+    std::optional<doc::ArtRect> selectionBounds_;
+    std::string savedForm_; // what the open drawing was when opened or last saved
+    bool artboardCoordinates_ = false;
+    bool gridShown_ = false;
+    bool gridSnap_ = false;
+};
+
+} // namespace gw::ui

@@ -1,0 +1,122 @@
+#include "host/ui/toolbox.h"
+
+#include "host/runtime/host_objects.h"
+#include "host/ui/tool_icons.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFrame>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace gw::ui {
+
+namespace {
+
+constexpr int kButtonSize = 36;
+
+// Keys designers already know for the host's own tools.
+QKeySequence shortcutFor(const Tool& tool) {
+    if (tool.owner) return {};
+    if (tool.name == "Selection Tool") return QKeySequence(Qt::Key_V);
+    if (tool.name == "Adobe Eyedropper Tool") return QKeySequence(Qt::Key_I);
+    return {};
+}
+
+QFrame* groupSeparator(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+} // namespace
+
+Toolbox::Toolbox(QWidget* parent)
+    : QWidget(parent), layout_(new QVBoxLayout(this)), buttons_(new QButtonGroup(this)) {
+    layout_->setContentsMargins(4, 6, 4, 6);
+    layout_->setSpacing(2);
+    buttons_->setExclusive(true);
+    connect(buttons_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* button) {
+        if (Tool* tool = toolOf_[static_cast<QToolButton*>(button)]) emit chosen(tool);
+    });
+}
+
+void Toolbox::setTools(const std::vector<Tool*>& tools) {
+    for (auto& [button, tool] : toolOf_)
+        buttons_->removeButton(button);
+    toolOf_.clear();
+    while (QLayoutItem* item = layout_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+
+    std::vector<int> groups;
+    for (const Tool* tool : tools)
+        if (std::find(groups.begin(), groups.end(), tool->group) == groups.end())
+            groups.push_back(tool->group);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (g > 0) layout_->addWidget(groupSeparator(this));
+        for (Tool* tool : tools) {
+            if (tool->group != groups[g]) continue;
+            auto* button = new QToolButton(this);
+            button->setCheckable(true);
+            button->setAutoRaise(true);
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setFixedSize(kButtonSize, kButtonSize);
+            button->setIconSize(QSize(24, 24));
+            const QIcon icon = toolIcon(*tool);
+            if (icon.isNull())
+                button->setText(QString::fromStdString(tool->name).left(2));
+            else
+                button->setIcon(icon);
+            QString tip =
+                QString::fromStdString(tool->tooltip.empty() ? tool->name : tool->tooltip);
+            if (const QKeySequence key = shortcutFor(*tool); !key.isEmpty()) {
+                button->setShortcut(key);
+                tip += " (" + key.toString(QKeySequence::NativeText) + ")";
+            }
+            if (tool->owner) tip += tr("\nDouble-click for its options");
+            button->setToolTip(tip);
+            button->setAccessibleName(QString::fromStdString(tool->name));
+            button->installEventFilter(this);
+            buttons_->addButton(button);
+            toolOf_[button] = tool;
+            layout_->addWidget(button, 0, Qt::AlignHCenter);
+        }
+    }
+    layout_->addStretch(1);
+}
+
+void Toolbox::setCurrent(const Tool* tool) {
+    if (QToolButton* button = buttonFor(tool)) {
+        button->setChecked(true);
+        return;
+    }
+    // No tool: no button stays pressed.
+    buttons_->setExclusive(false);
+    for (auto& [button, owner] : toolOf_)
+        button->setChecked(false);
+    buttons_->setExclusive(true);
+}
+
+QToolButton* Toolbox::buttonFor(const Tool* tool) const {
+    for (auto& [button, owner] : toolOf_)
+        if (owner == tool) return button;
+    return nullptr;
+}
+
+bool Toolbox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto found = toolOf_.find(static_cast<QToolButton*>(watched));
+        if (found != toolOf_.end()) {
+            emit optionsRequested(found->second);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace gw::ui

@@ -1,0 +1,25 @@
+#include "host/ui/window_app.h"
+
+#include "host/ui/main_window.h"
+
+#include <QApplication>
+
+namespace gw::ui {
+
+int runWindow(HostOptions options, const QString& drawing) {
+    QCoreApplication::setOrganizationName("Gaugewren");
+    QCoreApplication::setApplicationName("Gaugewren Host");
+    Host host(std::move(options));
+    host.start();
+    int result = 0;
+    {
+        MainWindow window(host);
+        window.show();
+        if (!drawing.isEmpty()) window.openFile(drawing);
+        result = QApplication::exec();
+    }
+    host.quit();
+    return result;
+}
+
+} // namespace gw::ui

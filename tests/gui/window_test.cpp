@@ -1,0 +1,237 @@
+// The window with the real module, driven as a person drives it: the toolbox, clicks on the
+// canvas and the keys held with them, the View menu's settings, and a file that cannot be read.
+#include "gui_fixture.h"
+
+#include "host/runtime/host_objects.h"
+#include "host/runtime/preference_store.h"
+#include "host/ui/document_canvas.h"
+#include "host/ui/info_panel.h"
+#include "host/ui/recent_files.h"
+#include "host/ui/toolbox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace gw::test {
+namespace {
+
+// A square on the right half of the page; the left half stays empty for free measuring.
+const std::string kDrawing =
+    pageDrawing(R"(<path id="box" d="M250 100 H350 V200 H250 Z" fill="#ffd45a" stroke="#333"/>)");
+
+int differingPixels(const QImage& before, const QImage& after, const QRect& area) {
+    int count = 0;
+    const QRect inside = area.intersected(after.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) ++count;
+    return count;
+}
+
+// The texts the annotators drew since the log was cleared.
+QStringList drawnTexts(const GuiDriver& gui) {
+    QStringList texts;
+    for (const QJsonObject& record : gui.log) {
+        if (record["ev"].toString() != "draw") continue;
+        for (const QJsonValue& op : record["ops"].toArray())
+            if (op["op"].toString() == "text") texts << op["text"].toString();
+    }
+    return texts;
+}
+
+class WindowTest : public ::testing::Test {
+  protected:
+    explicit WindowTest(const std::function<void(PreferenceStore&)>& seed = {}) : gui(seed) {
+        gui.openDrawing(kDrawing);
+        // One pixel a point, so that lengths between pixels are whole points.
+        action("viewActualSize")->trigger();
+    }
+
+    float infoValue(int variable) { return gui.host().objects().infoValues[variable]; }
+    QAction* action(const char* name) { return gui.window().findChild<QAction*>(name); }
+
+    // Two clicks with the Gaugewren Tool, from and to artwork points.
+    void measure(doc::ArtPoint from, doc::ArtPoint to) {
+        gui.click(gui.pixelOf(from));
+        gui.moveTo(gui.pixelOf(to));
+        gui.click(gui.pixelOf(to));
+    }
+
+    GuiDriver gui;
+};
+
+TEST_F(WindowTest, TheGaugewrenToolSitsInTheEyedroppersGroupAndChoosingItSelectsIt) {
+    const HostObjects& objects = gui.host().objects();
+    const Tool* gaugewren = objects.toolNamed("Gaugewren Tool");
+    ASSERT_NE(gaugewren, nullptr);
+    EXPECT_EQ(gaugewren->group, objects.toolNamed("Adobe Eyedropper Tool")->group);
+    EXPECT_FALSE(gui.window().toolbox().buttonFor(gaugewren)->icon().isNull());
+
+    gui.clearLog();
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    ASSERT_EQ(gui.messages("AI Select").size(), 1u);
+    EXPECT_EQ(gui.messages("AI Select")[0]["caller"].toString(), "AI Tool");
+    EXPECT_TRUE(gui.window().toolbox().buttonFor(gaugewren)->isChecked());
+
+    gui.chooseToolInToolbox("Selection Tool");
+    EXPECT_EQ(gui.messages("AI Deselect").size(), 1u);
+    EXPECT_EQ(gui.messages("AI Select").size(), 1u); // the host's own tool gets none
+}
+
+TEST_F(WindowTest, TwoClicksMakeAMeasurementWhoseReadoutIsDrawnOnTheCanvas) {
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    const QImage before = gui.window().canvas().image().copy();
+    gui.clearLog();
+    measure({50, 250}, {150, 250});
+
+    EXPECT_EQ(gui.messages("AI Mouse Up").size(), 2u);
+    EXPECT_FALSE(gui.messages("AI Track Cursor").empty());
+    EXPECT_FALSE(gui.messages("AI Draw").empty());
+    const QPoint start = gui.pixelOf({50, 250}), end = gui.pixelOf({150, 250});
+    const QImage after = gui.window().canvas().image();
+    EXPECT_GT(differingPixels(before, after, QRect(end - QPoint(12, 12), QSize(25, 25))), 5)
+        << "the line does not reach the end point";
+    EXPECT_GT(differingPixels(before, after, QRect(start, end).adjusted(0, -40, 0, 40)), 200)
+        << "no line and readout drawn along the measurement";
+    EXPECT_EQ(gui.window().infoPanel().readout().distance, "100 pt");
+    EXPECT_EQ(gui.window().infoPanel().readout().angle, QString::fromUtf8("0°"));
+}
+
+class ModifierTest : public WindowTest {
+  protected:
+    // Alt rotates what is copied only when the settings say "Use Alt key rotation".
+    ModifierTest()
+        : WindowTest([](PreferenceStore& store) {
+              store.put("Gaugewren", "set_angle", int32_t(2));
+              store.put("Gaugewren", "set_distance", int32_t(2));
+          }) {}
+};
+
+TEST_F(ModifierTest, ShiftAndAltHeldOrReleasedReachTheToolAtTheNextMove) {
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    const doc::ArtPoint start{50, 150};
+    const QPoint slanted = gui.pixelOf({150, 180}); // about 17 degrees up
+    gui.click(gui.pixelOf(start));
+
+    gui.moveTo(slanted, Qt::ShiftModifier);
+    EXPECT_FLOAT_EQ(infoValue(5), 0) << "Shift constrains to 0, 45 or 90 degrees";
+    gui.moveTo(slanted);
+    EXPECT_GT(infoValue(5), 10) << "released, the line follows the cursor again";
+
+    EXPECT_EQ(gui.host().objects().cursor, 16000);
+    gui.moveTo(slanted + QPoint(1, 0), Qt::AltModifier);
+    EXPECT_EQ(gui.host().objects().cursor, 16001) << "Alt rotates to copying the distance";
+    const QCursor shown = gui.window().canvas().viewport()->cursor();
+    EXPECT_EQ(shown.shape(), Qt::BitmapCursor) << "the module's own cursor is shown";
+}
+
+TEST_F(WindowTest, TheDiameterKeyReachesTheTool) {
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    gui.clearLog();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_BracketRight, Qt::NoModifier, "]");
+    QApplication::sendEvent(&gui.window().canvas(), &press);
+    EXPECT_EQ(gui.messages("AI Increase Diameter").size(), 1u);
+}
+
+TEST_F(WindowTest, TheUnitsMenuChangesTheUnitsOfTheReadoutsAndTheInfoPanel) {
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    measure({50, 250}, {150, 250});
+    ASSERT_TRUE(drawnTexts(gui).join(' ').contains(" pt"));
+
+    gui.clearLog();
+    action("units-millimeters")->trigger();
+    const QString texts = drawnTexts(gui).join(' ');
+    EXPECT_TRUE(texts.contains(" mm")) << texts.toStdString();
+    EXPECT_FALSE(texts.contains(" pt")) << texts.toStdString();
+    EXPECT_EQ(gui.window().infoPanel().readout().distance, "35.278 mm");
+    EXPECT_TRUE(action("units-millimeters")->isChecked());
+}
+
+TEST_F(WindowTest, SmartGuidesFromTheViewMenuSnapTheLineToTheGuideAt45Degrees) {
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    const QPoint start = gui.pixelOf({50, 100});
+    const QPoint nearly45 = start + QPoint(100, -98); // 1.4 pixels off the 45-degree line
+    gui.click(start);
+    gui.moveTo(nearly45);
+    const float without = infoValue(5);
+    EXPECT_GT(std::abs(without - 45), 0.3);
+
+    ASSERT_FALSE(action("viewSmartGuides")->isChecked());
+    action("viewSmartGuides")->trigger();
+    EXPECT_TRUE(gui.host().settings().smartGuides);
+    gui.moveTo(nearly45 + QPoint(0, 1));
+    gui.moveTo(nearly45);
+    EXPECT_NEAR(infoValue(5), 45, 0.01);
+}
+
+TEST_F(WindowTest, DraggingSelectedArtMovesItAndTellsTheModuleOnceItIsDone) {
+    doc::Document& document = *gui.window().canvas().document();
+    const doc::Art& box = *document.findById("box");
+    const doc::ArtPoint corner = box.anchors()[0].point;
+    const QPoint edge = gui.pixelOf({300, 200}); // the top edge
+    gui.clearLog();
+    gui.moveTo(edge);
+    gui.press(edge);
+    gui.moveTo(edge + QPoint(10, 0));
+    gui.moveTo(edge + QPoint(20, 10));
+    EXPECT_TRUE(gui.messages("AI Notify").empty()) << "no notification in the middle of a drag";
+    gui.release(edge + QPoint(20, 10));
+
+    EXPECT_EQ(gui.messages("AI Notify").size(), 1u); // Document Changed
+    const double zoom = gui.window().canvas().view()->zoom();
+    EXPECT_NEAR(box.anchors()[0].point.x - corner.x, 20 / zoom, 0.01);
+    EXPECT_NEAR(box.anchors()[0].point.y - corner.y, -10 / zoom, 0.01);
+    EXPECT_TRUE(box.has(doc::attr::Selected));
+}
+
+TEST_F(WindowTest, ADamagedFileSaysWhyAndLeavesTheOpenDrawingAsItWas) {
+    doc::Document* open = gui.window().canvas().document();
+    const QString title = gui.window().windowTitle();
+    const QImage picture = gui.window().canvas().image().copy();
+    const QString broken =
+        gui.writeFile("broken.svg", pageDrawing("\n<path d=\"M 10 10 L\"/>\n<rect width=\"\"/"));
+    gui.clearLog();
+
+    QString shown;
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    dismiss.start(10);
+    EXPECT_FALSE(gui.window().openFile(broken));
+
+    EXPECT_TRUE(shown.contains("broken.svg")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(":2:") || shown.contains(":3:"))
+        << "the line is named: " << shown.toStdString();
+    EXPECT_EQ(gui.window().canvas().document(), open);
+    EXPECT_EQ(gui.host().workspace().documents().size(), 1u);
+    EXPECT_EQ(gui.window().windowTitle(), title);
+    EXPECT_EQ(gui.window().canvas().image(), picture);
+    EXPECT_TRUE(gui.messages("AI Notify").empty()) << "no document was closed or opened";
+    EXPECT_FALSE(ui::RecentFiles().files().contains(broken));
+}
+
+TEST_F(WindowTest, OpenedDrawingsAreRememberedForTheNextRun) {
+    const QStringList recent = ui::RecentFiles().files();
+    ASSERT_FALSE(recent.isEmpty());
+    EXPECT_TRUE(recent.front().endsWith("drawing.svg"));
+    const QString second = gui.writeFile("second.svg", kDrawing);
+    ASSERT_TRUE(gui.window().openFile(second));
+    EXPECT_EQ(ui::RecentFiles().files().front(), second);
+    EXPECT_EQ(ui::RecentFiles().files().size(), 2);
+}
+
+} // namespace
+} // namespace gw::test
