@@ -11,6 +11,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -77,8 +78,9 @@ int main(int argc, char** argv) {
         options.modules.push_back(file.toStdString());
     if (parser.isSet("plugins")) options.pluginsFolder = parser.value("plugins").toStdString();
 #ifdef GW_BUILT_MODULE
-    if (options.modules.empty() && options.pluginsFolder.empty())
-        options.modules.push_back(GW_BUILT_MODULE);
+    const std::filesystem::path builtModule = GW_BUILT_MODULE;
+#else
+    const std::filesystem::path builtModule;
 #endif
     if (parser.isSet("prefs"))
         options.preferencesFile = parser.value("prefs").toStdString();
@@ -101,9 +103,12 @@ int main(int argc, char** argv) {
         run.script = positional[1].toStdString();
         run.logFile = parser.value("log").toStdString();
         run.hostDefaults = options;
+        run.defaultModule = builtModule; // unless the script's start names its own
         return gw::session::runScript(run);
     }
 
+    if (options.modules.empty() && options.pluginsFolder.empty() && !builtModule.empty())
+        options.modules.push_back(builtModule);
     if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         err << "gaugewren-host: there is no display to open a window on; "
                "`gaugewren-host run SCRIPT` runs a session without one.\n";

@@ -1,6 +1,7 @@
 #include "host/runtime/host.h"
 
 #include "host/runtime/host_state.h"
+#include "host/runtime/ledger.h"
 #include "host/runtime/log.h"
 #include "host/runtime/module_loader.h"
 
@@ -25,6 +26,7 @@ Host::Host(HostOptions options) : state_(std::make_unique<State>()) {
     if (runningHost) throw std::logic_error("only one host may run at a time");
     runningHost = this;
     state_->options = std::move(options);
+    ledger().takeOpen(); // what an earlier host left is not this one's
 
     registerCoreSuites(state_->suites);
     registerDialogSuites(state_->suites);
@@ -59,10 +61,18 @@ Host::Host(HostOptions options) : state_(std::make_unique<State>()) {
 
 Host::~Host() {
     if (state_->started && !state_->quit) quit();
+    state_->dialogs.reset();
     for (auto& module : state_->modules)
         closeLibrary(*module);
-    state_->dialogs.reset();
     runningHost = nullptr;
+}
+
+// Unmapping a module's code while one of its calls is still on the stack would return into
+// nothing.
+void Host::refuseWhileAMessageRuns(const char* what) const {
+    if (state_->depth > 0)
+        throw std::logic_error(std::string("the host cannot ") + what +
+                               " while a module's message is running (a dialog is open)");
 }
 
 Host& Host::current() {
@@ -101,6 +111,7 @@ void Host::start() {
 
 void Host::quit() {
     if (!state_->started || state_->quit) return;
+    refuseWhileAMessageRuns("quit");
     for (auto& module : state_->modules) {
         if (!module->entry) continue;
         SPMessageData message{};
@@ -148,6 +159,7 @@ void Host::about() {
 }
 
 void Host::reload() {
+    refuseWhileAMessageRuns("reload its modules");
     for (auto& module : state_->modules) {
         if (!module->entry) continue;
         SPMessageData unload{};

@@ -73,7 +73,8 @@ class Host {
     // Loads the modules the options name (reporting and skipping the ones that fail) and sends
     // each loaded module "Startup".
     void start();
-    // Sends "Shutdown", writes the preference file and unloads the modules.
+    // Sends "Shutdown", writes the preference file and unloads the modules. Like reload(), it
+    // throws std::logic_error while a message to a module is running.
     void quit();
     bool started() const;
     bool hasQuit() const;
@@ -131,6 +132,7 @@ class Host {
 
   private:
     void reportLeaks(const char* caller, const char* selector);
+    void refuseWhileAMessageRuns(const char* what) const;
 
     struct State; // host_state.h
     std::unique_ptr<State> state_;

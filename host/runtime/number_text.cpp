@@ -35,7 +35,7 @@ std::string trimmedNumber(double value, int precision, char separator) {
 
 std::string picasText(double points, int precision, char separator) {
     const double picas = points / 12.0;
-    const double whole = std::trunc(picas);
+    const double whole = std::trunc(picas) + 0.0; // no "-0" from a negative zero
     const float rest = static_cast<float>(std::abs((picas - whole) * 12.0));
     // Between -1 and 0 pica the whole part reads "0"; the sign must not get lost with it.
     const std::string sign = picas < 0 && whole == 0 ? "-" : "";

@@ -3,6 +3,7 @@
 #include "host/runtime/dialogs/drawer_port.h"
 #include "host/session/arguments.h"
 #include "host/session/session.h"
+#include "host/ui/artwork_painter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,21 +16,27 @@ namespace gw::session {
 
 namespace {
 
-// The view's index among its document's views, or -1 when it is gone.
-int indexOf(Host& host, const doc::DocumentView* view) {
+struct PlacedView {
+    doc::Document* document = nullptr;
+    int index = -1; // among its document's views
+};
+
+// Where a view is now; no document when it is gone.
+PlacedView place(Host& host, const doc::DocumentView* view) {
     for (const auto& document : host.workspace().documents())
         for (std::size_t i = 0; i < document->views().size(); ++i)
-            if (document->views()[i].get() == view) return static_cast<int>(i);
-    return -1;
+            if (document->views()[i].get() == view) return {document.get(), static_cast<int>(i)};
+    return {};
 }
 
-// The module draws onto a plain page here; exclusive-or drawing needs a frame underneath.
-void paint(Host& host, doc::DocumentView& view, int index, const std::vector<ViewRect>& areas) {
-    if (view.width() <= 0 || view.height() <= 0) return;
+// Onto the artwork, as a window would: exclusive-or drawing needs the artwork beneath it.
+void paint(Host& host, doc::DocumentView& view, const std::vector<ViewRect>& areas) {
+    const PlacedView placed = place(host, &view);
+    if (!placed.document || view.width() <= 0 || view.height() <= 0) return;
     QImage frame(view.width(), view.height(), QImage::Format_RGB32);
-    frame.fill(Qt::white);
     QPainter painter(&frame);
-    DrawerPort port{&painter, index};
+    ui::ArtworkPainter(*placed.document, view).paint(painter);
+    DrawerPort port{&painter, placed.index};
     host.drawAnnotations(&view, toPortRef(port), areas);
 }
 
@@ -44,7 +51,7 @@ void paintInvalidated(Session& session) {
         it->second.push_back(invalidation.rect);
     }
     for (const auto& [view, areas] : perView)
-        if (const int index = indexOf(host, view); index >= 0) paint(host, *view, index, areas);
+        paint(host, *view, areas);
 }
 
 void draw(Session& session, const Arguments& args) {
@@ -53,7 +60,7 @@ void draw(Session& session, const Arguments& args) {
     doc::Document* document = host.workspace().current();
     if (!document || document->views().empty()) throw ScriptError("draw: no document is open");
     host.takeInvalidations(); // the whole view covers them
-    paint(host, *document->views().front(), 0, {});
+    paint(host, *document->views().front(), {});
 }
 
 } // namespace

@@ -36,6 +36,8 @@ void closeInnermostModal() {
         widget->close();
 }
 
+constexpr int kPollMs = 10;
+
 class Runner {
   public:
     Runner(std::vector<ScriptLine> lines, const std::filesystem::path& script, Session& session,
@@ -63,10 +65,10 @@ class Runner {
     }
 
   private:
-    void scheduleStep() {
+    void scheduleStep(int delayMs = 0) {
         if (stepPending_) return;
         stepPending_ = true;
-        QTimer::singleShot(0, &context_, [this] {
+        QTimer::singleShot(delayMs, &context_, [this] {
             stepPending_ = false;
             step();
         });
@@ -74,8 +76,9 @@ class Runner {
 
     void step() {
         if (finished_) return;
-        // A command whose dialog has just closed is on its way back; it schedules the next step.
-        if (running_ > waitingModals()) return;
+        // A command is busy, or its dialog has just closed and it is on its way back: look again
+        // shortly (a dialog about to open is waited for).
+        if (running_ > waitingModals()) return scheduleStep(kPollMs);
         if (stopping_ || next_ == lines_.size()) {
             if (running_ == 0) return finish();
             if (!stopping_)
@@ -180,7 +183,7 @@ int runScript(const RunOptions& options) {
 
     int result = 0;
     {
-        Session session(options.hostDefaults);
+        Session session(options.hostDefaults, options.defaultModule);
         CommandTable table = allCommands();
         auto parsed = parseScript(std::string_view(text.constData(), std::size_t(text.size())));
         if (auto* problem = std::get_if<ScriptProblem>(&parsed)) {

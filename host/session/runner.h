@@ -13,6 +13,8 @@ struct RunOptions {
     std::filesystem::path script;
     std::filesystem::path logFile; // empty: standard output
     HostOptions hostDefaults;      // what `start` begins from
+    // Loaded when neither hostDefaults nor `start` names a module or a plug-ins folder.
+    std::filesystem::path defaultModule;
 };
 
 // 0 when every line ran; 1 when a line was wrong (logged as an "error" record); 2 when the

@@ -4,7 +4,8 @@
 
 namespace gw::session {
 
-Session::Session(HostOptions defaults) : options_(std::move(defaults)) {}
+Session::Session(HostOptions defaults, std::filesystem::path defaultModule)
+    : options_(std::move(defaults)), defaultModule_(std::move(defaultModule)) {}
 
 Session::~Session() = default;
 
@@ -21,6 +22,8 @@ void Session::seedPreference(const std::string& prefix, const std::string& key,
 
 void Session::startHost() {
     if (host_) throw ScriptError("the host is started already");
+    if (options_.modules.empty() && options_.pluginsFolder.empty() && !defaultModule_.empty())
+        options_.modules.push_back(defaultModule_);
     host_ = std::make_unique<Host>(options_);
     for (auto& [prefix, key, value] : seeds_)
         host_->preferences().put(prefix, key, value);

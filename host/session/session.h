@@ -17,7 +17,8 @@ namespace gw::session {
 
 class Session {
   public:
-    explicit Session(HostOptions defaults);
+    // defaultModule is loaded when the options name no module and no plug-ins folder.
+    Session(HostOptions defaults, std::filesystem::path defaultModule = {});
     ~Session();
 
     // The running host; a ScriptError before `start` or after `quit`.
@@ -44,6 +45,7 @@ class Session {
 
   private:
     HostOptions options_;
+    std::filesystem::path defaultModule_;
     std::vector<std::tuple<std::string, std::string, PreferenceValue>> seeds_;
     std::unique_ptr<Host> host_;
     bool quit_ = false;
