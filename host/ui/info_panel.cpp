@@ -11,7 +11,7 @@ namespace {
 QLabel* nameLabel(const QString& text, const QString& tip, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setToolTip(tip);
-    label->setStyleSheet("color: palette(mid); font-weight: 600;");
+    label->setStyleSheet("color: #6b6b72; font-weight: 600;");
     return label;
 }
 

@@ -36,8 +36,9 @@ QString hintFor(const Tool* tool) {
     if (!tool) return QObject::tr("Choose a tool in the toolbox");
     if (tool->owner)
         return QString::fromStdString(tool->title) +
-               QObject::tr(": click to start, click again to finish; Shift constrains, Alt "
-                           "changes what is copied. Double-click the tool for its options");
+               QObject::tr(": click to start and click to finish; Shift keeps to 45\u00b0 steps, "
+                           "Alt grabs an end or deletes a label. Double-click the tool for its "
+                           "options");
     if (tool->name == "Selection Tool")
         return QObject::tr("Click to select, Shift-click to add or remove, drag to move; drag "
                            "on empty canvas for a marquee (with Alt: anchor points only)");

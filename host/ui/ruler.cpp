@@ -100,12 +100,14 @@ void Ruler::paintEvent(QPaintEvent*) {
         const bool major = i % minorCount == 0;
         const bool half = minorCount == 10 && i % 5 == 0;
         const int tick = major ? kThickness - 2 : half ? 8 : 4;
+        // A label whose tick is off the ruler would show as a stray fragment.
+        const bool labelled = major && at >= 0;
         if (horizontal) {
             painter.drawLine(QPointF(at, height() - tick), QPointF(at, height()));
-            if (major) painter.drawText(QPointF(at + 3, 10), labelOf(value, step));
+            if (labelled) painter.drawText(QPointF(at + 3, 10), labelOf(value, step));
         } else {
             painter.drawLine(QPointF(width() - tick, at), QPointF(width(), at));
-            if (major) {
+            if (labelled) {
                 painter.save();
                 // Read from below, as rulers on the left are.
                 const QString label = labelOf(value, step);

@@ -3,12 +3,18 @@
 #include "host/ui/main_window.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 
 namespace gw::ui {
+
+void applyHostLook() {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+}
 
 int runWindow(HostOptions options, const QString& drawing) {
     QCoreApplication::setOrganizationName("Gaugewren");
     QCoreApplication::setApplicationName("Gaugewren Host");
+    applyHostLook();
     Host host(std::move(options));
     host.start();
     int result = 0;

@@ -11,4 +11,7 @@ namespace gw::ui {
 // Needs a QApplication. Returns the exit code.
 int runWindow(HostOptions options, const QString& drawing);
 
+// The same look on every desktop, as designers expect of their tools.
+void applyHostLook();
+
 } // namespace gw::ui

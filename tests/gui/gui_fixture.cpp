@@ -1,5 +1,7 @@
 #include "gui_fixture.h"
 
+#include "host/runtime/dialogs/dialog.h"
+#include "host/runtime/dialogs/dialog_manager.h"
 #include "host/runtime/host_objects.h"
 #include "host/runtime/log.h"
 #include "host/runtime/preference_store.h"
@@ -18,6 +20,10 @@
 #include <stdexcept>
 
 namespace gw::test {
+
+namespace {
+constexpr int kCancelItem = 2; // the dialog manager's usual Cancel button
+}
 
 void ensureGuiApplication() {
     static QApplication* app = [] {
@@ -47,6 +53,12 @@ GuiDriver::GuiDriver(const std::function<void(PreferenceStore&)>& seed) {
 #endif
     host_ = std::make_unique<Host>(options);
     if (seed) seed(host_->preferences());
+    // A modal dialog would wait for a person; here it is noted and cancelled at once.
+    if (host_->hasDialogs())
+        host_->dialogs().setModalHook([this](dialogs::Dialog& dialog) {
+            modalDialogs.push_back(dialog.name());
+            dialog.endModal(kCancelItem);
+        });
     host_->start();
     window_ = std::make_unique<ui::MainWindow>(*host_);
     window_->resize(1100, 760);

@@ -45,6 +45,7 @@ class GuiDriver {
     std::vector<QJsonObject> messages(const QString& selector) const;
     void clearLog() { log.clear(); }
     std::vector<QJsonObject> log;
+    std::vector<std::string> modalDialogs; // names of the modal dialogs that came up
 
   private:
     void sendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,

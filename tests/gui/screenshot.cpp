@@ -2,6 +2,7 @@
 #include "gui_fixture.h"
 
 #include "host/ui/document_canvas.h"
+#include "host/ui/window_app.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     std::stringstream demo;
     demo << in.rdbuf();
 
+    gw::ui::applyHostLook();
     gw::test::GuiDriver gui;
     gui.window().resize(1280, 800);
     QApplication::processEvents();
@@ -33,7 +35,10 @@ int main(int argc, char** argv) {
     for (int step = 1; step <= 8; ++step)
         gui.moveTo(from + (to - from) * step / 8);
     gui.click(to);
-    gui.moveTo(to + QPoint(40, 50));
+    // Then over the wave, where Glidescan tells what lies under the cursor.
+    const QPoint wave = gui.pixelOf({120, 200});
+    for (int step = 1; step <= 8; ++step)
+        gui.moveTo(to + (wave - to) * step / 8);
     QApplication::processEvents();
     gui.window().canvas().flush();
     if (!gui.window().grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {

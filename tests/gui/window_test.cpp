@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -132,6 +133,19 @@ TEST_F(ModifierTest, ShiftAndAltHeldOrReleasedReachTheToolAtTheNextMove) {
     EXPECT_EQ(gui.host().objects().cursor, 16001) << "Alt rotates to copying the distance";
     const QCursor shown = gui.window().canvas().viewport()->cursor();
     EXPECT_EQ(shown.shape(), Qt::BitmapCursor) << "the module's own cursor is shown";
+}
+
+TEST_F(WindowTest, ADoubleClickOnTheToolAsksForItsOptionsAndHelpAsksForTheAboutBox) {
+    gui.clearLog();
+    const Tool* gaugewren = gui.host().objects().toolNamed("Gaugewren Tool");
+    QTest::mouseDClick(gui.window().toolbox().buttonFor(gaugewren), Qt::LeftButton);
+    EXPECT_EQ(gui.messages("AI Edit Options").size(), 1u);
+    EXPECT_EQ(gui.host().objects().selectedTool, gaugewren);
+
+    action("helpAbout")->trigger();
+    ASSERT_EQ(gui.messages("About").size(), 1u);
+    EXPECT_EQ(gui.messages("About")[0]["caller"].toString(), "SP Interface");
+    EXPECT_FALSE(gui.modalDialogs.empty()) << "the module's About box came up";
 }
 
 TEST_F(WindowTest, TheDiameterKeyReachesTheTool) {
