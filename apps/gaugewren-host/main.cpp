@@ -35,8 +35,8 @@ void describeOptions(QCommandLineParser& parser) {
          "none (a fresh store that is not kept) for run.",
          "FILE"},
         {"fail",
-         "Inject a fault (repeatable): suite:NAME, icon:RESOURCE, tool-add, pref-write:KEY, "
-         "art-create.",
+         "Inject a fault (repeatable): suite:NAME, icon:RESOURCE, tool-add, "
+         "pref-write:KEY[=CODE], notifier-add:HOST-NOTIFIER, art-create.",
          "WHAT"},
         {"log", "run: write the observation log to FILE instead of standard output.", "FILE"},
     });
@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     const QStringList positional = parser.positionalArguments();
     const bool runMode = !positional.isEmpty() && positional.front() == "run";
     if (parser.isSet("help")) {
+        QCoreApplication app(argc, argv); // the help names the executable through it
         QTextStream(stdout) << parser.helpText();
         return 0;
     }
