@@ -183,11 +183,14 @@ void DocumentCanvas::documentReplaced() {
             shown->setSize(size.width(), size.height());
             shown->fitRect(document()->documentRect());
         }
+        updateScrollBars();
+        // A new window onto a document is a view change: the modules take it as their view.
+        viewMoved();
+    } else {
+        updateScrollBars();
+        refreshRulers();
+        flush();
     }
-    updateScrollBars();
-    refreshRulers();
-    artworkChanged();
-    flush();
     emit zoomChanged(view() ? view()->zoom() : 1);
 }
 

@@ -107,6 +107,20 @@ TEST_F(WindowTest, TwoClicksMakeAMeasurementWhoseReadoutIsDrawnOnTheCanvas) {
     EXPECT_EQ(gui.window().infoPanel().readout().angle, QString::fromUtf8("0°"));
 }
 
+TEST(WindowWithoutDrawing, AToolChosenBeforeADrawingIsOpenMeasuresOnTheDrawingOpenedLater) {
+    GuiDriver gui;
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    gui.openDrawing(kDrawing);
+    const QImage before = gui.window().canvas().image().copy();
+    const QPoint start = gui.pixelOf({50, 250}), end = gui.pixelOf({150, 250});
+    gui.click(start);
+    gui.moveTo(end);
+    gui.click(end);
+    EXPECT_GT(differingPixels(before, gui.window().canvas().image(),
+                              QRect(start, end).adjusted(0, -40, 0, 40)),
+              200);
+}
+
 class ModifierTest : public WindowTest {
   protected:
     // Alt rotates what is copied only when the settings say "Use Alt key rotation".
