@@ -74,7 +74,19 @@ DocumentCanvas::DocumentCanvas(Host& host, ToolEvents& tools, QWidget* parent)
     setRulersShown(true);
 }
 
-DocumentCanvas::~DocumentCanvas() = default;
+DocumentCanvas::~DocumentCanvas() {
+    watch(nullptr);
+}
+
+void DocumentCanvas::watch(doc::Document* document) {
+    if (watched_ == document) return;
+    // A closed document is gone, and its listeners with it.
+    if (watched_ && host_.workspace().contains(watched_)) watched_->removeListener(listener_);
+    watched_ = document;
+    listener_ = document
+                    ? document->addListener([this](const doc::ArtChange&) { artworkDirty_ = true; })
+                    : 0;
+}
 
 doc::Document* DocumentCanvas::document() const {
     return host_.workspace().current();
@@ -175,6 +187,7 @@ void DocumentCanvas::paintEvent(QPaintEvent* event) {
 // ---- zoom and scroll -------------------------------------------------------------------------
 
 void DocumentCanvas::documentReplaced() {
+    watch(document());
     selection_ = SelectionTool();
     panFrom_.reset();
     if (doc::DocumentView* shown = view()) {

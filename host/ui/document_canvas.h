@@ -92,6 +92,7 @@ class DocumentCanvas : public QAbstractScrollArea {
     void afterSelectionTool(SelectionTool::Outcome outcome, bool released);
     void setHeldKeys(int32_t bits);
     void updateCursor();
+    void watch(doc::Document* document);
     bool startPanning(QMouseEvent* event);
 
     Host& host_;
@@ -110,6 +111,9 @@ class DocumentCanvas : public QAbstractScrollArea {
     bool spaceHeld_ = false;
     std::optional<QPoint> panFrom_;
     std::map<int, QCursor> moduleCursors_;
+    // Art changes from anywhere (a module making art included) repaint the artwork.
+    doc::Document* watched_ = nullptr;
+    int listener_ = 0;
 };
 
 } // namespace gw::ui

@@ -121,6 +121,31 @@ TEST(WindowWithoutDrawing, AToolChosenBeforeADrawingIsOpenMeasuresOnTheDrawingOp
               200);
 }
 
+TEST(WindowWithoutDrawing, ArtTheModuleMakesAppearOnTheCanvas) {
+    // Anchor normals on: a Shift-click on a smooth anchor turns them into paths.
+    GuiDriver gui(
+        [](PreferenceStore& store) { store.put("Gaugewren", "hover_pt_mode", int32_t(41)); });
+    doc::Document& document = gui.openDrawing(pageDrawing(
+        R"(<path id="wave" d="M50 150 C100 70 150 230 200 150 S300 70 350 150" fill="none" )"
+        R"(stroke="#1f5fbf"/>)"));
+    gui.window().findChild<QAction*>("viewActualSize")->trigger();
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    const QPoint anchor = gui.pixelOf({200, 150});
+    const QPoint away = gui.pixelOf({380, 20});
+    gui.moveTo(away);
+    const QImage before = gui.window().canvas().image().copy();
+    const std::size_t artBefore = document.matchArt(std::vector<doc::MatchSpec>{{}}).size();
+
+    gui.moveTo(anchor, Qt::ShiftModifier);
+    gui.click(anchor, Qt::ShiftModifier);
+    ASSERT_GT(document.matchArt(std::vector<doc::MatchSpec>{{}}).size(), artBefore)
+        << "the module made no art";
+    gui.moveTo(away); // the normals shown while hovering go; the paths made of them stay
+    EXPECT_GT(differingPixels(before, gui.window().canvas().image(),
+                              QRect(anchor - QPoint(60, 60), QSize(120, 120))),
+              20);
+}
+
 class ModifierTest : public WindowTest {
   protected:
     // Alt rotates what is copied only when the settings say "Use Alt key rotation".
