@@ -74,6 +74,10 @@ MainWindow::MainWindow(Host& host, QWidget* parent)
 
     statusBar()->addPermanentWidget(unitsLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);
+    // Long hints must not squeeze the zoom to a digit.
+    zoomLabel_->setMinimumWidth(zoomLabel_->fontMetrics().horizontalAdvance("00000%"));
+    zoomLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    unitsLabel_->setMinimumWidth(unitsLabel_->fontMetrics().horizontalAdvance("Centimeters"));
 
     std::vector<Tool*> tools;
     for (const auto& tool : host_.objects().tools())
