@@ -13,8 +13,6 @@
 #include "host/ui/selection.h"
 #include "host/ui/toolbox.h"
 
-#include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -22,7 +20,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -55,7 +52,6 @@ MainWindow::MainWindow(Host& host, QWidget* parent)
       infoPanel_(new InfoPanel(this)), clock_(new HostClock(host, this)),
       zoomLabel_(new QLabel(this)), unitsLabel_(new QLabel(this)) {
     setObjectName("mainWindow");
-    setWindowIcon(QIcon()); // the desktop's own until the module gives one
     setCentralWidget(canvas_);
     setDockOptions(QMainWindow::AnimatedDocks);
 
