@@ -3,7 +3,7 @@
 
 #include "host/document/workspace.h"
 #include "host/runtime/host.h"
-#include "host/runtime/preference_store.h"
+#include "host/runtime/host_actions.h"
 #include "host/session/arguments.h"
 #include "host/session/command_table.h"
 #include "host/session/document_dump.h"
@@ -11,11 +11,11 @@
 #include "host/svg/svg_export.h"
 #include "host/svg/svg_import.h"
 #include "host/ui/artwork_painter.h"
+#include "host/ui/selection.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include <array>
 #include <utility>
 
 namespace gw::session {
@@ -32,25 +32,13 @@ doc::DocumentView& firstView(doc::Document& document) {
     return *document.views().front();
 }
 
-void redrawWholeView(Host& host, doc::DocumentView& view) {
-    host.invalidate(&view, {0, 0, view.width(), view.height()});
-}
-
-void addDocument(Session& session, std::unique_ptr<doc::Document> document) {
-    Host& host = session.host();
-    doc::Document* added = host.workspace().add(std::move(document));
-    firstView(*added).fitRect(added->documentRect());
-    host.notify(kDocumentOpenedNotifier);
-    redrawWholeView(host, firstView(*added));
-}
-
 void open(Session& session, const Arguments& args) {
     expectArguments(args, 1, 1, "open FILE.svg");
     session.host(); // a host must be running before anything is read
     svg::ImportResult result = svg::importSvgFile(args[0]);
     if (!result) throw ScriptError(result.error->text());
     result.document->filePath = args[0];
-    addDocument(session, std::move(result.document));
+    actions::openDocument(session.host(), std::move(result.document));
 }
 
 void newDocument(Session& session, const Arguments& args) {
@@ -58,7 +46,7 @@ void newDocument(Session& session, const Arguments& args) {
     const double width = realNumber(args[0], "the page width in points");
     const double height = realNumber(args[1], "the page height in points");
     if (!(width > 0 && height > 0)) throw ScriptError("a page needs a width and height above 0");
-    addDocument(session, doc::Document::createBlank(float(width), float(height)));
+    actions::openDocument(session.host(), doc::Document::createBlank(float(width), float(height)));
 }
 
 // view W H [zoom Z] [origin X Y]: without zoom and origin the document fits the view; a zoom
@@ -98,9 +86,7 @@ void view(Session& session, const Arguments& args) {
         view.setOrigin({float((page.left + page.right) / 2 - width / (2 * *zoom)),
                         float((page.top + page.bottom) / 2 + height / (2 * *zoom))});
     }
-    Host& host = session.host();
-    host.notify(kDocumentViewChangedNotifier);
-    redrawWholeView(host, view);
+    actions::viewChanged(session.host(), view);
 }
 
 doc::Art& artById(doc::Document& document, const std::string& id) {
@@ -109,21 +95,11 @@ doc::Art& artById(doc::Document& document, const std::string& id) {
     return *art;
 }
 
-// Selecting art selects what it holds, and every anchor of its paths, as a click with the
-// selection tool does.
-void selectWhole(doc::Document& document, doc::Art& art) {
-    document.setAttributes(&art, doc::attr::Selected, doc::attr::Selected);
-    for (std::size_t i = 0; i < art.anchors().size(); ++i)
-        document.setAnchorSelection(&art, i, doc::AnchorSelection::Anchor);
-    for (auto& child : art.children())
-        selectWhole(document, *child);
-}
-
 void select(Session& session, const Arguments& args) {
     if (args.empty()) throw ScriptError("expected select ID...");
     doc::Document& document = currentDocument(session);
     for (const std::string& id : args)
-        selectWhole(document, artById(document, id));
+        ui::selectWhole(document, artById(document, id));
 }
 
 void selectAnchors(Session& session, const Arguments& args) {
@@ -140,9 +116,8 @@ void selectAnchors(Session& session, const Arguments& args) {
                               std::to_string(path.anchors().size()) + ")");
         indices.push_back(std::size_t(index));
     }
-    document.setAttributes(&path, doc::attr::Selected, doc::attr::Selected);
     for (std::size_t index : indices)
-        document.setAnchorSelection(&path, index, doc::AnchorSelection::Anchor);
+        ui::selectAnchor(document, path, index, true);
 }
 
 void deselect(Session& session, const Arguments& args) {
@@ -152,9 +127,7 @@ void deselect(Session& session, const Arguments& args) {
 
 void smartGuides(Session& session, const Arguments& args) {
     expectArguments(args, 1, 1, "smart-guides on|off");
-    Host& host = session.host();
-    host.settings().smartGuides = onOff(args[0], "smart-guides on or off");
-    host.notify(kPreferenceChangedNotifier);
+    actions::setSmartGuides(session.host(), onOff(args[0], "smart-guides on or off"));
 }
 
 // The grid belongs to the views of the current document.
@@ -164,48 +137,24 @@ void grid(Session& session, const Arguments& args) {
         throw ScriptError("expected grid show|snap on|off, found '" + args[0] + "'");
     const bool on = onOff(args[1], "grid " + args[0] + " on or off");
     doc::Document& document = currentDocument(session);
-    for (auto& view : document.views()) {
-        (args[0] == "show" ? view->grid.shown : view->grid.snap) = on;
-        redrawWholeView(session.host(), *view);
-    }
+    if (args[0] == "show")
+        actions::setGridShown(session.host(), document, on);
+    else
+        actions::setGridSnap(session.host(), document, on);
 }
 
 void rulers(Session& session, const Arguments& args) {
     expectArguments(args, 1, 1, "rulers on|off");
-    Host& host = session.host();
-    host.settings().rulersShown = onOff(args[0], "rulers on or off");
-    host.notify(kShowHideRulersNotifier);
+    actions::setRulersShown(session.host(), onOff(args[0], "rulers on or off"));
 }
-
-struct UnitName {
-    const char* name;
-    doc::RulerUnits units;
-    int32_t rulerType; // the host's "rulerType" preference for the same units
-};
-constexpr std::array<UnitName, 6> kUnits{{{"inches", doc::RulerUnits::Inches, 0},
-                                          {"millimeters", doc::RulerUnits::Millimeters, 1},
-                                          {"points", doc::RulerUnits::Points, 2},
-                                          {"picas", doc::RulerUnits::Picas, 3},
-                                          {"centimeters", doc::RulerUnits::Centimeters, 4},
-                                          {"pixels", doc::RulerUnits::Pixels, 6}}};
 
 // With a document open its ruler units change; with none, the host's units for new documents.
 void units(Session& session, const Arguments& args) {
     constexpr const char* kUsage = "units inches|centimeters|points|picas|millimeters|pixels";
     expectArguments(args, 1, 1, kUsage);
-    const UnitName* unit = nullptr;
-    for (const UnitName& candidate : kUnits)
-        if (args[0] == candidate.name) unit = &candidate;
+    const actions::UnitChoice* unit = actions::unitChoiceNamed(args[0]);
     if (!unit) throw ScriptError("expected " + std::string(kUsage) + ", found '" + args[0] + "'");
-    Host& host = session.host();
-    if (doc::Document* document = host.workspace().current()) {
-        document->beginStep();
-        document->setRulerUnits(unit->units);
-        host.notify(kRulerUnitChangedNotifier);
-    } else {
-        host.preferences().put("", "rulerType", unit->rulerType);
-        host.notify(kPreferenceChangedNotifier);
-    }
+    actions::setRulerUnits(session.host(), unit->units);
 }
 
 void save(Session& session, const Arguments& args) {
@@ -217,18 +166,14 @@ void save(Session& session, const Arguments& args) {
 
 void close(Session& session, const Arguments& args) {
     expectArguments(args, 0, 0, "close");
-    Host& host = session.host();
-    host.workspace().close(&currentDocument(session));
-    host.notify(kDocumentClosedNotifier);
+    actions::closeDocument(session.host(), currentDocument(session));
 }
 
 void undo(Session& session, const Arguments& args) {
     expectArguments(args, 0, 0, "undo");
     doc::Document& document = currentDocument(session);
     if (!document.undo()) throw ScriptError("there is nothing to undo");
-    Host& host = session.host();
-    host.notify(kDocumentChangedNotifier);
-    redrawWholeView(host, firstView(document));
+    actions::documentChanged(session.host(), document);
 }
 
 void dump(Session& session, const Arguments& args) {
