@@ -1,0 +1,111 @@
+// The commands that drive the current tool as a person would: choosing it, the modifier keys,
+// the cursor and the button, and the tool's keys. They go through ToolEvents, as the window does.
+#include "host/runtime/host_objects.h"
+#include "host/runtime/tool_events.h"
+#include "host/session/arguments.h"
+#include "host/session/session.h"
+
+#include <memory>
+
+namespace gw::session {
+
+namespace {
+
+// The button state lives as long as the host it belongs to.
+ToolEvents& toolEvents(Session& session) {
+    static Host* owner = nullptr;
+    static std::unique_ptr<ToolEvents> events;
+    Host& host = session.host();
+    if (owner != &host || !events) {
+        events = std::make_unique<ToolEvents>(host);
+        owner = &host;
+    }
+    return *events;
+}
+
+doc::DocumentView& firstView(Session& session) {
+    doc::Document* document = session.host().workspace().current();
+    if (!document) throw ScriptError("no document is open");
+    return *document->views().front();
+}
+
+doc::ViewPoint pixel(const Arguments& args, const char* usage) {
+    expectArguments(args, 2, 2, usage);
+    return {wholeNumber(args[0], "H"), wholeNumber(args[1], "V")};
+}
+
+Tool& toolNamed(Session& session, const std::string& name) {
+    Tool* tool = session.host().objects().toolNamed(name);
+    if (!tool) throw ScriptError("no tool is named \"" + name + "\"");
+    return *tool;
+}
+
+void chooseTool(Session& session, const Arguments& args) {
+    expectArguments(args, 1, 1, "tool NAME");
+    toolEvents(session).choose(&toolNamed(session, args[0]));
+}
+
+void keys(Session& session, const Arguments& args) {
+    int32_t bits = 0;
+    for (const std::string& key : args) {
+        if (key == "shift")
+            bits |= kShiftKey;
+        else if (key == "alt")
+            bits |= kAltKey;
+        else
+            throw ScriptError("keys takes shift and alt, not \"" + key + "\"");
+    }
+    session.host().setModifiers(bits);
+}
+
+void move(Session& session, const Arguments& args) {
+    const doc::ViewPoint at = pixel(args, "move H V");
+    toolEvents(session).move(firstView(session), at);
+}
+
+void down(Session& session, const Arguments& args) {
+    const doc::ViewPoint at = pixel(args, "down H V");
+    toolEvents(session).down(firstView(session), at);
+}
+
+void up(Session& session, const Arguments& args) {
+    const doc::ViewPoint at = pixel(args, "up H V");
+    toolEvents(session).up(firstView(session), at);
+}
+
+void click(Session& session, const Arguments& args) {
+    const doc::ViewPoint at = pixel(args, "click H V");
+    ToolEvents& events = toolEvents(session);
+    doc::DocumentView& view = firstView(session);
+    events.down(view, at);
+    events.up(view, at);
+}
+
+// The options of the current tool when it is a module's, else of the Gaugewren Tool.
+void editOptions(Session& session, const Arguments& args) {
+    expectArguments(args, 0, 0, "edit-options");
+    ToolEvents& events = toolEvents(session);
+    Tool* tool = events.current();
+    if (!tool || !tool->owner) tool = &toolNamed(session, "Gaugewren Tool");
+    events.editOptions(tool);
+}
+
+void increaseDiameter(Session& session, const Arguments& args) {
+    expectArguments(args, 0, 0, "increase-diameter");
+    toolEvents(session).increaseDiameter();
+}
+
+} // namespace
+
+void registerToolCommands(CommandTable& table) {
+    table.add("tool", chooseTool);
+    table.add("keys", keys);
+    table.add("move", move);
+    table.add("down", down);
+    table.add("up", up);
+    table.add("click", click);
+    table.add("edit-options", editOptions);
+    table.add("increase-diameter", increaseDiameter);
+}
+
+} // namespace gw::session
