@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -152,6 +153,33 @@ TEST(MeasureLabel, EndpointThenCentred) {
     for (const QJsonObject& text : finished) {
         EXPECT_LT(Int(text, "h"), 200) << Text(text, "text");
         EXPECT_LT(Int(text, "v"), 380 - 8);
+    }
+}
+
+// The redraw areas the annotation drawing asked for itself after the last cursor movement:
+// those logged once the tool's message returned and before the drawing's own record.
+QList<QJsonObject> InvalidatedByTheDraw(const SessionRun& run) {
+    int track = -1;
+    for (int i = 0; i < run.records.size(); ++i)
+        if (Text(run.records[i], "selector") == "AI Track Cursor") track = i;
+    QList<QJsonObject> found;
+    for (int i = track + 1; i < run.records.size(); ++i) {
+        const QString ev = run.records[i].value("ev").toString();
+        if (ev == "draw") break;
+        if (ev == "invalidate") found.push_back(run.records[i]);
+    }
+    return found;
+}
+
+// The tool's redraw area is a guess at the live label; the label asks for more only when it
+// outgrew its last drawing by more than 8 pixels.
+TEST(MeasureLabel, LiveLabelRedrawsItselfOnlyWhenItGrewBeyondEightPixels) {
+    for (const auto& [lastMove, expected] : {std::pair{"203 380", 0}, {"240 380", 1}}) {
+        const SessionRun run = RunOnDrawing(
+            ShapesDrawing(), kSmall,
+            std::string("move 100 380\nclick 100 380\nmove 200 380\nmove ") + lastMove + "\n");
+        ASSERT_EQ(run.exitCode, 0) << run.describe();
+        EXPECT_EQ(InvalidatedByTheDraw(run).size(), expected) << lastMove << "\n" << run.describe();
     }
 }
 
