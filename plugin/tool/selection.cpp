@@ -26,6 +26,12 @@ enum Notifier {
     kCoordinateSystemChanged,
 };
 
+// With no document open there is nothing to redraw, and no failure to report.
+HostErr InvalidateFirstView(const ViewRect& rect) {
+    DocumentViewHandle view = FirstDocumentView();
+    return view ? InvalidateRect(view, rect) : kNoErr;
+}
+
 void ReadSelectionTolerance() {
     globals->selection_tolerance = kDefaultSelectionTolerance;
     if (sPreference)
@@ -70,7 +76,7 @@ HostErr RebuildReadouts() {
         Measurement& m = g.measurements[i];
         BuildMeasureText(s.annot_fields, &m.text, s.precision, s.annot_big, m.start, m.end, 0);
     }
-    return InvalidateRect(FirstDocumentView(), g.view_rect);
+    return InvalidateFirstView(g.view_rect);
 }
 
 } // namespace
@@ -135,7 +141,7 @@ HostErr OnTimer(TimerMessage* message) {
     for (int32_t n = g.measure_count - 1; n >= 0; --n) {
         if (--g.measurements[n].lifetime != 0) continue;
         RemoveMeasurement(n);
-        status = InvalidateRect(FirstDocumentView(), g.view_rect);
+        status = InvalidateFirstView(g.view_rect);
     }
     return status;
 }

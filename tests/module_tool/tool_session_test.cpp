@@ -248,6 +248,18 @@ TEST(ToolSession, ANewRulerUnitRewritesTheReadouts) {
     EXPECT_TRUE(DrawsText(parts[1], "0.694 in")) << run.describe();
 }
 
+// Without a document there is nothing to redraw: no notification may end in an error dialog.
+TEST(ToolSession, NotificationsWithoutADocumentShowNoError) {
+    const SessionRun run = RunOk("start\nnotify \"AI Document Ruler Unit Changed Notifier\"\n"
+                                 "notify \"AI Document Changed Notifier\"\n"
+                                 "notify \"AI Document View Changed Notifier\"\ntick 3\n");
+    for (const QJsonObject& record : run.records) {
+        EXPECT_NE(record.value("ev").toString(), "dialog") << run.describe();
+        if (record.value("ev").toString() == "message")
+            EXPECT_EQ(record.value("result").toInt(), 0) << run.describe();
+    }
+}
+
 TEST(ToolSession, AltClickOnALabelDeletesItsMeasureAndWithShiftAll) {
     const std::string measures = kTool +
                                  "move 100 300\nclick 100 300\nmove 130 260\nclick 130 260\n"
