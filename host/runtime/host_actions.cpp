@@ -91,6 +91,11 @@ void setSmartGuides(Host& host, bool on) {
     host.notify(kPreferenceChangedNotifier);
 }
 
+void setDecimalSeparator(Host& host, char separator) {
+    host.settings().decimalSeparator = separator;
+    host.notify(kPreferenceChangedNotifier);
+}
+
 void setRulersShown(Host& host, bool on) {
     host.settings().rulersShown = on;
     host.notify(kShowHideRulersNotifier);

@@ -41,8 +41,9 @@ void setRulerUnits(Host& host, doc::RulerUnits units);
 // The units lengths are shown in now: the current document's, else the host's default.
 doc::RulerUnits currentRulerUnits(Host& host);
 
-void setSmartGuides(Host& host, bool on); // "Preference Changed"
-void setRulersShown(Host& host, bool on); // "After Show/Hide Rulers"
+void setSmartGuides(Host& host, bool on);             // "Preference Changed"
+void setDecimalSeparator(Host& host, char separator); // "Preference Changed"
+void setRulersShown(Host& host, bool on);             // "After Show/Hide Rulers"
 // Every view of the document shows or snaps to the grid; the views are redrawn.
 void setGridShown(Host& host, doc::Document& document, bool on);
 void setGridSnap(Host& host, doc::Document& document, bool on);

@@ -130,6 +130,13 @@ void smartGuides(Session& session, const Arguments& args) {
     actions::setSmartGuides(session.host(), onOff(args[0], "smart-guides on or off"));
 }
 
+void decimalSeparator(Session& session, const Arguments& args) {
+    expectArguments(args, 1, 1, "decimal-separator .|,");
+    if (args[0] != "." && args[0] != ",")
+        throw ScriptError("expected decimal-separator . or ,, found '" + args[0] + "'");
+    actions::setDecimalSeparator(session.host(), args[0][0]);
+}
+
 // The grid belongs to the views of the current document.
 void grid(Session& session, const Arguments& args) {
     expectArguments(args, 2, 2, "grid show|snap on|off");
@@ -208,6 +215,7 @@ void registerDocumentCommands(CommandTable& table) {
     table.add("select-anchors", selectAnchors);
     table.add("deselect", deselect);
     table.add("smart-guides", smartGuides);
+    table.add("decimal-separator", decimalSeparator);
     table.add("grid", grid);
     table.add("rulers", rulers);
     table.add("units", units);

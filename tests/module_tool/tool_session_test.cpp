@@ -248,6 +248,13 @@ TEST(ToolSession, ANewRulerUnitRewritesTheReadouts) {
     EXPECT_TRUE(DrawsText(parts[1], "0.694 in")) << run.describe();
 }
 
+TEST(ToolSession, ReadoutsUseTheHostsDecimalSeparator) {
+    const SessionRun run = RunOk("start\n" + kDocument + "decimal-separator ,\n" + kTool +
+                                 "move 0 400\nclick 0 400\nmove 50 350\nclick 50 350\ndraw\n");
+    EXPECT_TRUE(DrawsText(Parts(run)[0], "70,711 pt")) << run.describe();
+    EXPECT_TRUE(DrawsText(Parts(run)[0], "45,000\u00b0")) << run.describe();
+}
+
 // Without a document there is nothing to redraw: no notification may end in an error dialog.
 TEST(ToolSession, NotificationsWithoutADocumentShowNoError) {
     const SessionRun run = RunOk("start\nnotify \"AI Document Ruler Unit Changed Notifier\"\n"
