@@ -20,4 +20,20 @@ std::size_t Art::segmentCount() const {
     return content_.path.closed ? n : n - 1;
 }
 
+const char* artTypeName(ArtType type) {
+    switch (type) {
+    case ArtType::Group:
+        return "group";
+    case ArtType::Path:
+        return "path";
+    case ArtType::CompoundPath:
+        return "compound-path";
+    case ArtType::PluginArt:
+        return "plugin-art";
+    case ArtType::TextFrame:
+        return "text-frame";
+    }
+    return "unknown";
+}
+
 } // namespace gw::doc

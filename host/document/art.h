@@ -24,6 +24,9 @@ enum class ArtType : int16_t {
     TextFrame = 12,
 };
 
+// The type's name as logs and dumps show it: "group", "path", "compound-path", ...
+const char* artTypeName(ArtType type);
+
 // Attribute bits of an art object.
 namespace attr {
 inline constexpr uint32_t Selected = 1;

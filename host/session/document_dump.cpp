@@ -49,22 +49,6 @@ QJsonObject styleJson(const doc::PathStyle& style) {
     return out;
 }
 
-const char* typeName(doc::ArtType type) {
-    switch (type) {
-    case doc::ArtType::Group:
-        return "group";
-    case doc::ArtType::Path:
-        return "path";
-    case doc::ArtType::CompoundPath:
-        return "compound-path";
-    case doc::ArtType::PluginArt:
-        return "plugin-art";
-    case doc::ArtType::TextFrame:
-        return "text-frame";
-    }
-    return "unknown";
-}
-
 const char* textKindName(doc::TextKind kind) {
     switch (kind) {
     case doc::TextKind::Point:
@@ -87,7 +71,7 @@ QJsonArray childrenJson(const doc::Document& document, const doc::Art& container
 }
 
 QJsonObject artJson(const doc::Document& document, const doc::Art& art) {
-    QJsonObject out{{"type", typeName(art.type())}};
+    QJsonObject out{{"type", doc::artTypeName(art.type())}};
     if (!art.svgId().empty()) out.insert("id", QString::fromStdString(art.svgId()));
     if (!art.name().empty()) out.insert("name", QString::fromStdString(art.name()));
     if (art.has(doc::attr::Selected)) out.insert("selected", true);

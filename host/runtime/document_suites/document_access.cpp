@@ -79,32 +79,12 @@ void giveArtAnId(doc::Document& document, doc::Art& art) {
     }
 }
 
-namespace {
-
-QString typeName(doc::ArtType type) {
-    switch (type) {
-    case doc::ArtType::Group:
-        return "group";
-    case doc::ArtType::Path:
-        return "path";
-    case doc::ArtType::CompoundPath:
-        return "compound-path";
-    case doc::ArtType::PluginArt:
-        return "plugin-art";
-    case doc::ArtType::TextFrame:
-        return "text-frame";
-    }
-    return "unknown";
-}
-
-} // namespace
-
 void logArtChange(const char* op, const doc::Art& art, QJsonObject details) {
     if (!ObservationLog::enabled()) return;
     details.insert("ev", "art");
     details.insert("op", op);
     details.insert("id", artId(art));
-    details.insert("type", typeName(art.type()));
+    details.insert("type", doc::artTypeName(art.type()));
     ObservationLog::record(details);
 }
 
