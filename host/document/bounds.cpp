@@ -1,6 +1,5 @@
 #include "host/document/document.h"
 
-#include <2geom/bezier-curve.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +27,47 @@ struct Box {
     }
 };
 
-Geom::Point geom(ArtPoint p) {
-    return {p.x, p.y};
+// One coordinate of a cubic at t.
+double cubicAt(double p0, double p1, double p2, double p3, double t) {
+    const double u = 1 - t;
+    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+}
+
+// The parameters in (0, 1) where one coordinate of a cubic turns: the roots of its derivative.
+// Bounds are asked for on every cursor move, so this stays closed-form and allocation-free.
+int turningPoints(double p0, double p1, double p2, double p3, double t[2]) {
+    const double a = -p0 + 3 * p1 - 3 * p2 + p3;
+    const double b = 2 * (p0 - 2 * p1 + p2);
+    const double c = p1 - p0;
+    double roots[2];
+    int n = 0;
+    if (std::fabs(a) < 1e-12) {
+        if (std::fabs(b) > 1e-12) roots[n++] = -c / b;
+    } else {
+        const double disc = b * b - 4 * a * c;
+        if (disc >= 0) {
+            const double root = std::sqrt(disc);
+            roots[n++] = (-b + root) / (2 * a);
+            roots[n++] = (-b - root) / (2 * a);
+        }
+    }
+    int inside = 0;
+    for (int i = 0; i < n; ++i)
+        if (roots[i] > 0 && roots[i] < 1) t[inside++] = roots[i];
+    return inside;
+}
+
+void addSegment(const Anchor& a, const Anchor& b, Box& box) {
+    const double xs[4] = {a.point.x, a.out.x, b.in.x, b.point.x};
+    const double ys[4] = {a.point.y, a.out.y, b.in.y, b.point.y};
+    box.add(xs[3], ys[3]);
+    double t[2];
+    for (int i = 0, n = turningPoints(xs[0], xs[1], xs[2], xs[3], t); i < n; ++i)
+        box.add(cubicAt(xs[0], xs[1], xs[2], xs[3], t[i]),
+                cubicAt(ys[0], ys[1], ys[2], ys[3], t[i]));
+    for (int i = 0, n = turningPoints(ys[0], ys[1], ys[2], ys[3], t); i < n; ++i)
+        box.add(cubicAt(xs[0], xs[1], xs[2], xs[3], t[i]),
+                cubicAt(ys[0], ys[1], ys[2], ys[3], t[i]));
 }
 
 void addPath(const Art& path, Box& box) {
@@ -37,14 +75,8 @@ void addPath(const Art& path, Box& box) {
     if (anchors.empty()) return;
     box.add(anchors[0].point.x, anchors[0].point.y);
     const std::size_t segments = path.segmentCount();
-    for (std::size_t i = 0; i < segments; ++i) {
-        const Anchor& a = anchors[i];
-        const Anchor& b = anchors[(i + 1) % anchors.size()];
-        const Geom::CubicBezier curve(geom(a.point), geom(a.out), geom(b.in), geom(b.point));
-        const Geom::Rect r = curve.boundsExact();
-        box.add(r.left(), r.top());
-        box.add(r.right(), r.bottom());
-    }
+    for (std::size_t i = 0; i < segments; ++i)
+        addSegment(anchors[i], anchors[(i + 1) % anchors.size()], box);
 }
 
 // Without font metrics the host estimates: half an em per character, ascent 0.8 em,

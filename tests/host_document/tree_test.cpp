@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <2geom/bezier-curve.h>
+
+#include <random>
+
 namespace gw::doc {
 namespace {
 
@@ -164,6 +168,26 @@ TEST_F(TreeTest, BoundsAreGeometricAndTightOnCurves) {
     EXPECT_FLOAT_EQ(bounds->top, 7.5f);
     EXPECT_FLOAT_EQ(bounds->bottom, 0);
     EXPECT_FALSE(doc->bounds(make(ArtType::Group, Placement::InsideOnTop, layerArt(), "empty")));
+}
+
+// Loops, inflections and cusps included: the bounds agree with lib2geom's exact ones.
+TEST_F(TreeTest, CurveBoundsMatchExactBoundsOnRandomCubics) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> coordinate(-500, 500);
+    auto point = [&] { return ArtPoint{coordinate(random), coordinate(random)}; };
+    Art* p = make(ArtType::Path, Placement::InsideOnTop, layerArt(), "random");
+    for (int i = 0; i < 500; ++i) {
+        const ArtPoint p0 = point(), p1 = point(), p2 = point(), p3 = point();
+        doc->setPath(p, {{p0, p0, p1, true}, {p3, p2, p3, true}}, false);
+        const Geom::Rect exact =
+            Geom::CubicBezier({p0.x, p0.y}, {p1.x, p1.y}, {p2.x, p2.y}, {p3.x, p3.y}).boundsExact();
+        const auto bounds = doc->bounds(p);
+        ASSERT_TRUE(bounds);
+        EXPECT_NEAR(bounds->left, exact.left(), 1e-3);
+        EXPECT_NEAR(bounds->right, exact.right(), 1e-3);
+        EXPECT_NEAR(bounds->bottom, exact.top(), 1e-3); // lib2geom's top is the smaller y
+        EXPECT_NEAR(bounds->top, exact.bottom(), 1e-3);
+    }
 }
 
 } // namespace
