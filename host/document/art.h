@@ -138,6 +138,9 @@ class Art {
     Layer* layerOfGroup_ = nullptr; // set on a layer group only
     std::vector<std::unique_ptr<Art>> children_;
     std::unique_ptr<Art> owned_; // result group or frame path
+    // Bounds are asked for on every cursor move; they hold until the document next changes.
+    mutable uint64_t boundsVersion_ = UINT64_MAX;
+    mutable std::optional<ArtRect> bounds_;
 };
 
 // A layer's state lives in its layer group's attributes: locked = not editable, hidden = not

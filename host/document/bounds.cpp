@@ -1,6 +1,5 @@
 #include "host/document/document.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -127,10 +126,13 @@ void addArt(const Document& d, const Art& art, Box& box) {
 
 std::optional<ArtRect> Document::bounds(const Art* art) const {
     if (!contains(art)) return std::nullopt;
-    Box box;
-    addArt(*this, *art, box);
-    if (box.empty()) return std::nullopt;
-    return box.rect();
+    if (art->boundsVersion_ != version_) {
+        Box box;
+        addArt(*this, *art, box);
+        art->bounds_ = box.empty() ? std::nullopt : std::optional<ArtRect>(box.rect());
+        art->boundsVersion_ = version_;
+    }
+    return art->bounds_;
 }
 
 } // namespace gw::doc
