@@ -40,10 +40,7 @@ Layer* Document::insertLayer(Layer* reference, Placement placement, std::string_
     case Placement::Above:
     case Placement::Below: {
         if (!contains(reference)) return nullptr;
-        auto it = std::find_if(layers_.begin(), layers_.end(),
-                               [&](auto& l) { return l.get() == reference; });
-        index = static_cast<std::size_t>(it - layers_.begin()) +
-                (placement == Placement::Above ? 1 : 0);
+        index = E::layerIndex(*this, reference) + (placement == Placement::Above ? 1 : 0);
         break;
     }
     default:
@@ -59,9 +56,7 @@ Layer* Document::insertLayer(Layer* reference, Placement placement, std::string_
 
 bool Document::removeLayer(Layer* layer) {
     if (!contains(layer) || layers_.size() < 2) return false;
-    auto it =
-        std::find_if(layers_.begin(), layers_.end(), [&](auto& l) { return l.get() == layer; });
-    const auto index = static_cast<std::size_t>(it - layers_.begin());
+    const std::size_t index = E::layerIndex(*this, layer);
     auto owned = E::detachLayer(*this, layer);
     E::record(*this, RemovedLayer{std::move(owned), index});
     return true;

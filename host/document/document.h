@@ -188,10 +188,13 @@ class Document {
 
     // ---- undo ----------------------------------------------------------------------------------
     // Everything from one beginStep to the next is one step; changes made before any beginStep
-    // form a step of their own. undo() reverts the latest step whole.
+    // form a step of their own. undo() reverts the latest step whole; redo() applies the latest
+    // undone step again, with the same nodes. Any new change forgets the undone steps.
     void beginStep();
     bool canUndo() const;
     bool undo();
+    bool canRedo() const;
+    bool redo();
     void clearUndo(); // after loading: the loaded state is the start
 
     // ---- change tracking -----------------------------------------------------------------------
@@ -213,7 +216,7 @@ class Document {
     Layer* currentLayer_ = nullptr;
     DocumentResources resources_;
     std::unordered_set<const Art*> live_;
-    std::vector<std::unique_ptr<Art>> graveyard_; // undone creations: addresses stay reserved
+    std::vector<std::unique_ptr<Art>> graveyard_; // forgotten nodes: addresses stay reserved
     std::vector<std::unique_ptr<Layer>> layerGraveyard_;
     std::unique_ptr<UndoLog> undo_;
     uint64_t version_ = 0;

@@ -5,6 +5,7 @@ namespace gw::doc {
 void DocumentEdit::record(Document& d, UndoRecord r) {
     auto& log = *d.undo_;
     if (log.replaying) return;
+    discard(d, log.redoSteps);
     if (!log.stepOpen || log.steps.empty()) {
         log.steps.emplace_back();
         log.stepOpen = true;

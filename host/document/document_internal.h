@@ -42,10 +42,13 @@ struct ChangedResources {
 using UndoRecord = std::variant<InsertedArt, RemovedArt, MovedArt, ChangedArt, InsertedLayer,
                                 RemovedLayer, RetitledLayer, ChangedResources>;
 
+using UndoStep = std::vector<UndoRecord>;
+
 struct Document::UndoLog {
-    std::vector<std::vector<UndoRecord>> steps;
+    std::vector<UndoStep> steps;
+    std::vector<UndoStep> redoSteps; // latest undone last; any new record clears it
     bool stepOpen = false;
-    bool replaying = false; // undo in progress: record nothing
+    bool replaying = false; // undo or redo in progress: record nothing
 };
 
 // Tree surgery that keeps indices, the live-node set and listeners right.
@@ -70,7 +73,13 @@ struct DocumentEdit {
         notify(d, ChangeKind::Modified, art);
     }
     static ArtContent& content(Art* art) { return art->content_; }
-    static void revert(Document& d, UndoRecord& record);
+    // Undoes one record and returns the record that does it again.
+    static UndoRecord revert(Document& d, UndoRecord& record);
+    // Reverts the latest step of `from` whole and pushes its inverse onto `to`.
+    static bool replayLatest(Document& d, std::vector<UndoStep>& from, std::vector<UndoStep>& to);
+    // Drops the steps; the nodes only they held go to the graveyard.
+    static void discard(Document& d, std::vector<UndoStep>& steps);
+    static std::size_t layerIndex(const Document& d, const Layer* layer);
     static void changeResources(Document& d, const DocumentResources& next);
     static bool isOwnedPart(const Art* art);
     static bool isContainer(const Art* art);

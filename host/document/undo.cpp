@@ -17,68 +17,100 @@ bool Document::canUndo() const {
                        [](auto& s) { return !s.empty(); });
 }
 
-void DocumentEdit::revert(Document& d, UndoRecord& record) {
-    std::visit(
-        [&d](auto& r) {
+bool Document::canRedo() const {
+    return !undo_->redoSteps.empty();
+}
+
+std::size_t DocumentEdit::layerIndex(const Document& d, const Layer* layer) {
+    auto it =
+        std::find_if(d.layers_.begin(), d.layers_.end(), [&](auto& l) { return l.get() == layer; });
+    return static_cast<std::size_t>(it - d.layers_.begin());
+}
+
+UndoRecord DocumentEdit::revert(Document& d, UndoRecord& record) {
+    return std::visit(
+        [&d](auto& r) -> UndoRecord {
             using R = std::decay_t<decltype(r)>;
             if constexpr (std::is_same_v<R, InsertedArt>) {
-                d.graveyard_.push_back(detach(d, r.art));
+                Art* parent = r.art->parent_;
+                const std::size_t index = r.art->index_;
+                return RemovedArt{detach(d, r.art), parent, index};
             } else if constexpr (std::is_same_v<R, RemovedArt>) {
+                Art* raw = r.art.get();
                 attach(d, r.parent, r.index, std::move(r.art));
+                return InsertedArt{raw};
             } else if constexpr (std::is_same_v<R, MovedArt>) {
+                MovedArt back{r.art, r.art->parent_, r.art->index_};
                 auto owned = detach(d, r.art);
                 attach(d, r.oldParent, r.oldIndex, std::move(owned));
+                return back;
             } else if constexpr (std::is_same_v<R, ChangedArt>) {
                 std::swap(r.art->content_, r.before);
                 notify(d, ChangeKind::Modified, r.art);
+                return std::move(r);
             } else if constexpr (std::is_same_v<R, InsertedLayer>) {
-                d.layerGraveyard_.push_back(detachLayer(d, r.layer));
+                const std::size_t index = layerIndex(d, r.layer);
+                return RemovedLayer{detachLayer(d, r.layer), index};
             } else if constexpr (std::is_same_v<R, RemovedLayer>) {
+                Layer* raw = r.layer.get();
                 attachLayer(d, r.index, std::move(r.layer));
+                return InsertedLayer{raw};
             } else if constexpr (std::is_same_v<R, RetitledLayer>) {
                 std::swap(r.layer->title_, r.before);
                 notify(d, ChangeKind::Modified, r.layer->group());
-            } else if constexpr (std::is_same_v<R, ChangedResources>) {
+                return std::move(r);
+            } else {
+                static_assert(std::is_same_v<R, ChangedResources>);
                 std::swap(d.resources_, r.before);
                 notify(d, ChangeKind::Resources, nullptr);
+                return std::move(r);
             }
         },
         record);
 }
 
-bool Document::undo() {
-    auto& steps = undo_->steps;
-    while (!steps.empty() && steps.back().empty())
-        steps.pop_back();
-    if (steps.empty()) return false;
-    auto step = std::move(steps.back());
-    steps.pop_back();
-    undo_->replaying = true;
+bool DocumentEdit::replayLatest(Document& d, std::vector<UndoStep>& from,
+                                std::vector<UndoStep>& to) {
+    while (!from.empty() && from.back().empty())
+        from.pop_back();
+    if (from.empty()) return false;
+    UndoStep step = std::move(from.back());
+    from.pop_back();
+    UndoStep inverse;
+    inverse.reserve(step.size());
+    d.undo_->replaying = true;
     for (auto it = step.rbegin(); it != step.rend(); ++it)
-        E::revert(*this, *it);
-    undo_->replaying = false;
-    undo_->stepOpen = false;
-    if (!contains(currentLayer_)) currentLayer_ = layers_.empty() ? nullptr : layers_.back().get();
-    // Nodes the undone step had removed are back in the tree; anything it held besides goes to
-    // the graveyard so its address is never handed out again.
-    for (auto& record : step) {
-        if (auto* removed = std::get_if<RemovedArt>(&record); removed && removed->art)
-            graveyard_.push_back(std::move(removed->art));
-        if (auto* removed = std::get_if<RemovedLayer>(&record); removed && removed->layer)
-            layerGraveyard_.push_back(std::move(removed->layer));
-    }
+        inverse.push_back(revert(d, *it));
+    d.undo_->replaying = false;
+    d.undo_->stepOpen = false;
+    if (!d.contains(d.currentLayer_))
+        d.currentLayer_ = d.layers_.empty() ? nullptr : d.layers_.back().get();
+    to.push_back(std::move(inverse));
     return true;
 }
 
-void Document::clearUndo() {
-    for (auto& step : undo_->steps)
+bool Document::undo() {
+    return E::replayLatest(*this, undo_->steps, undo_->redoSteps);
+}
+
+bool Document::redo() {
+    return E::replayLatest(*this, undo_->redoSteps, undo_->steps);
+}
+
+void DocumentEdit::discard(Document& d, std::vector<UndoStep>& steps) {
+    for (auto& step : steps)
         for (auto& record : step) {
             if (auto* removed = std::get_if<RemovedArt>(&record))
-                graveyard_.push_back(std::move(removed->art));
+                d.graveyard_.push_back(std::move(removed->art));
             if (auto* removed = std::get_if<RemovedLayer>(&record))
-                layerGraveyard_.push_back(std::move(removed->layer));
+                d.layerGraveyard_.push_back(std::move(removed->layer));
         }
-    undo_->steps.clear();
+    steps.clear();
+}
+
+void Document::clearUndo() {
+    E::discard(*this, undo_->steps);
+    E::discard(*this, undo_->redoSteps);
     undo_->stepOpen = false;
 }
 

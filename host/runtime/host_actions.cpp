@@ -50,6 +50,18 @@ void documentChanged(Host& host, doc::Document& document) {
     redrawWholeView(host, *document.views().front());
 }
 
+bool undo(Host& host, doc::Document& document) {
+    if (!document.undo()) return false;
+    documentChanged(host, document);
+    return true;
+}
+
+bool redo(Host& host, doc::Document& document) {
+    if (!document.redo()) return false;
+    documentChanged(host, document);
+    return true;
+}
+
 void viewChanged(Host& host, doc::DocumentView& view) {
     host.notify(kDocumentViewChangedNotifier);
     redrawWholeView(host, view);

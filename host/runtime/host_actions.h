@@ -23,6 +23,9 @@ void closeDocument(Host& host, doc::Document& document);
 // After art was changed by the host (moved, locked, hidden, undone): "Document Changed" and a
 // redraw of the first view.
 void documentChanged(Host& host, doc::Document& document);
+// Undoes or redoes the latest step, then as documentChanged; false when there is none.
+bool undo(Host& host, doc::Document& document);
+bool redo(Host& host, doc::Document& document);
 // After a view was zoomed, scrolled or resized: "Document View Changed" and a redraw of it.
 void viewChanged(Host& host, doc::DocumentView& view);
 

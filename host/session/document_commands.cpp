@@ -1,5 +1,5 @@
 // Session commands on documents: opening, views, selection, host settings that concern
-// documents, saving, undo, dumps and snapshots. Each sends the notifications a host would.
+// documents, saving, undo and redo, dumps and snapshots. Each sends the notifications a host would.
 
 #include "host/document/workspace.h"
 #include "host/runtime/host.h"
@@ -179,8 +179,13 @@ void close(Session& session, const Arguments& args) {
 void undo(Session& session, const Arguments& args) {
     expectArguments(args, 0, 0, "undo");
     doc::Document& document = currentDocument(session);
-    if (!document.undo()) throw ScriptError("there is nothing to undo");
-    actions::documentChanged(session.host(), document);
+    if (!actions::undo(session.host(), document)) throw ScriptError("there is nothing to undo");
+}
+
+void redo(Session& session, const Arguments& args) {
+    expectArguments(args, 0, 0, "redo");
+    doc::Document& document = currentDocument(session);
+    if (!actions::redo(session.host(), document)) throw ScriptError("there is nothing to redo");
 }
 
 void dump(Session& session, const Arguments& args) {
@@ -222,6 +227,7 @@ void registerDocumentCommands(CommandTable& table) {
     table.add("save", save);
     table.add("close", close);
     table.add("undo", undo);
+    table.add("redo", redo);
     table.add("dump document", dump);
     table.add("snapshot", snapshot);
 }

@@ -276,9 +276,16 @@ void MainWindow::exportImage() {
 // ---- editing ---------------------------------------------------------------------------------
 
 void MainWindow::undo() {
+    historyCommand(actions::undo);
+}
+
+void MainWindow::redo() {
+    historyCommand(actions::redo);
+}
+
+void MainWindow::historyCommand(bool (*command)(Host&, doc::Document&)) {
     doc::Document* document = canvas_->document();
-    if (!document || !document->undo()) return;
-    documentChanged();
+    if (document && command(host_, *document)) showChangedArtwork();
 }
 
 void MainWindow::selectAll() {
@@ -304,6 +311,10 @@ void MainWindow::objectCommand(bool (*command)(doc::Document&)) {
 
 void MainWindow::documentChanged() {
     actions::documentChanged(host_, *canvas_->document());
+    showChangedArtwork();
+}
+
+void MainWindow::showChangedArtwork() {
     canvas_->artworkChanged();
     selectionChanged();
 }
@@ -383,6 +394,8 @@ void MainWindow::refreshActions() {
             found->second->setEnabled(open);
     if (auto undo = actions_.find("editUndo"); undo != actions_.end())
         undo->second->setEnabled(open && document->canUndo());
+    if (auto redo = actions_.find("editRedo"); redo != actions_.end())
+        redo->second->setEnabled(open && document->canRedo());
     const Tool* tool = tools_.current();
     if (auto options = actions_.find("editToolOptions"); options != actions_.end()) {
         options->second->setEnabled(tool && tool->owner);

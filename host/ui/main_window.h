@@ -74,6 +74,9 @@ class MainWindow : public QMainWindow {
     void saveAs();
     void exportImage();
     void undo();
+    void redo();
+    // Undo or redo: the action notifies the host itself.
+    void historyCommand(bool (*command)(Host&, doc::Document&));
     void selectAll();
     void deselect();
     void objectCommand(bool (*command)(doc::Document&));
@@ -83,6 +86,7 @@ class MainWindow : public QMainWindow {
     void aboutHost();
 
     void documentChanged(); // a command changed the art
+    void showChangedArtwork();
     void selectionChanged();
     void afterHostCommand(); // paint what the modules asked for, refresh the panels
     void refreshInfo();

@@ -72,6 +72,8 @@ void MainWindow::buildEditMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&Edit"));
     connect(addMenuAction(menu, tr("&Undo"), "editUndo", QKeySequence::Undo), &QAction::triggered,
             this, &MainWindow::undo);
+    connect(addMenuAction(menu, tr("&Redo"), "editRedo", QKeySequence::Redo), &QAction::triggered,
+            this, &MainWindow::redo);
     menu->addSeparator();
     connect(addMenuAction(menu, tr("Select &All"), "editSelectAll", QKeySequence::SelectAll),
             &QAction::triggered, this, &MainWindow::selectAll);

@@ -66,11 +66,13 @@ TEST(DocumentCommandsTest, DumpShowsSelectionUnitsAndView) {
                                       "deselect\n"
                                       "undo\n"
                                       "dump document\n"
+                                      "redo\n"
+                                      "dump document\n"
                                       "quit\n",
                                       {.files = {{"page.svg", kDrawing}}});
     ASSERT_EQ(run.exitCode, 0) << run.describe();
     const auto dumps = run.events("document");
-    ASSERT_EQ(dumps.size(), 2);
+    ASSERT_EQ(dumps.size(), 3);
     auto artOf = [](const QJsonObject& dump) { return dump["layers"][0]["art"].toArray(); };
 
     const QJsonArray art = artOf(dumps[0]);
@@ -90,7 +92,8 @@ TEST(DocumentCommandsTest, DumpShowsSelectionUnitsAndView) {
     EXPECT_TRUE(view["gridSnap"].toBool());
 
     EXPECT_FALSE(artOf(dumps[1])[0].toObject().contains("selected"));
-    EXPECT_EQ(dumps[1]["units"].toString(), "points"); // undone
+    EXPECT_EQ(dumps[1]["units"].toString(), "points");      // undone
+    EXPECT_EQ(dumps[2]["units"].toString(), "millimeters"); // redone
 }
 
 TEST(DocumentCommandsTest, CommandsNameWhatIsWrong) {
@@ -104,6 +107,7 @@ TEST(DocumentCommandsTest, CommandsNameWhatIsWrong) {
         {"units furlongs", "found 'furlongs'"},
         {"view 100 100 zoom 0", "zoom must be above 0"},
         {"undo", "nothing to undo"},
+        {"redo", "nothing to redo"},
     };
     for (const Case& c : cases) {
         const SessionRun run = RunSession(std::string("start\nopen page.svg\n") + c.line + "\n",

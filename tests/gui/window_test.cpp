@@ -1,5 +1,5 @@
 // The window with the real module, driven as a person drives it: the toolbox, clicks on the
-// canvas and the keys held with them, the View menu's settings, and a file that cannot be read.
+// canvas and the keys held with them, the View and Edit menus, and a file that cannot be read.
 #include "gui_fixture.h"
 
 #include "host/runtime/host_objects.h"
@@ -226,7 +226,7 @@ TEST_F(WindowTest, SmartGuidesFromTheViewMenuSnapTheLineToTheGuideAt45Degrees) {
     EXPECT_NEAR(infoValue(5), 45, 0.01);
 }
 
-TEST_F(WindowTest, DraggingSelectedArtMovesItAndTellsTheModuleOnceItIsDone) {
+TEST_F(WindowTest, DraggingSelectedArtMovesItOnceDoneAndTheEditMenuUndoesAndRedoesIt) {
     doc::Document& document = *gui.window().canvas().document();
     const doc::Art& box = *document.findById("box");
     const doc::ArtPoint corner = box.anchors()[0].point;
@@ -244,6 +244,17 @@ TEST_F(WindowTest, DraggingSelectedArtMovesItAndTellsTheModuleOnceItIsDone) {
     EXPECT_NEAR(box.anchors()[0].point.x - corner.x, 20 / zoom, 0.01);
     EXPECT_NEAR(box.anchors()[0].point.y - corner.y, -10 / zoom, 0.01);
     EXPECT_TRUE(box.has(doc::attr::Selected));
+
+    const doc::ArtPoint moved = box.anchors()[0].point;
+    EXPECT_FALSE(action("editRedo")->isEnabled());
+    action("editUndo")->trigger();
+    EXPECT_EQ(box.anchors()[0].point, corner);
+    ASSERT_TRUE(action("editRedo")->isEnabled());
+    gui.clearLog();
+    action("editRedo")->trigger();
+    EXPECT_EQ(box.anchors()[0].point, moved);
+    EXPECT_EQ(gui.messages("AI Notify").size(), 1u); // Document Changed
+    EXPECT_FALSE(action("editRedo")->isEnabled());
 }
 
 TEST_F(WindowTest, ADamagedFileSaysWhyAndLeavesTheOpenDrawingAsItWas) {

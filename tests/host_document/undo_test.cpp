@@ -1,7 +1,11 @@
-// Undo steps revert whole and keep the live-node set truthful.
+// Undo steps revert whole, redo applies them again with the same nodes, and both keep the
+// live-node set truthful.
 #include "host/document/document.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
 
 namespace gw::doc {
 namespace {
@@ -92,6 +96,202 @@ TEST(Undo, SelectionIsNotAStep) {
     doc->setAttributes(path, attr::Selected, attr::Selected);
     EXPECT_FALSE(doc->canUndo());
     EXPECT_TRUE(path->has(attr::Selected));
+}
+
+// Everything a handle can observe: which nodes sit where, what they hold, and the settings.
+struct Snapshot {
+    struct Node {
+        const Art* art;
+        const Art* parent;
+        std::size_t index;
+        ArtContent content;
+        bool operator==(const Node&) const = default;
+    };
+    std::vector<std::pair<const Layer*, std::string>> layers;
+    const Layer* currentLayer;
+    std::vector<Node> nodes;
+    DocumentResources resources;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshotOf(const Document& doc) {
+    Snapshot s{{}, doc.currentLayer(), {}, doc.resources()};
+    for (auto& layer : doc.layers())
+        s.layers.emplace_back(layer.get(), layer->title());
+    doc.forEachArt([&](Art* art) {
+        s.nodes.push_back({art, art->parent(), art->indexInParent(), art->content()});
+    });
+    return s;
+}
+
+// contains() answers yes exactly for the snapshot's nodes among all those ever seen.
+void expectLiveSetMatches(const Document& doc, const Snapshot& s,
+                          const std::set<const Art*>& seen) {
+    std::set<const Art*> live;
+    for (auto& node : s.nodes)
+        live.insert(node.art);
+    for (const Art* art : seen)
+        EXPECT_EQ(doc.contains(art), live.contains(art)) << art;
+}
+
+struct Scene {
+    std::unique_ptr<Document> doc = Document::createBlank(100, 100);
+    Art* root = doc->layers().front()->group();
+    Art* group = doc->createArt(ArtType::Group, Placement::InsideOnTop, root);
+    Art* inner = doc->createArt(ArtType::Path, Placement::InsideOnTop, group);
+    Art* path = doc->createArt(ArtType::Path, Placement::InsideOnTop, root);
+    Scene() {
+        doc->setName(inner, "inner");
+        doc->setName(path, "path");
+        doc->setPath(path, {{{1, 1}, {1, 1}, {1, 1}, true}, {{5, 1}, {5, 1}, {5, 1}, true}}, false);
+        doc->clearUndo();
+    }
+};
+
+TEST(Redo, GivesBackTheUndoneStepWithTheSameNodes) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> edit;
+    };
+    const Case cases[] = {
+        {"create",
+         [](Scene& s) {
+             Art* a = s.doc->createArt(ArtType::Path, Placement::Above, s.inner);
+             s.doc->setPath(a, {{{2, 2}, {2, 2}, {2, 2}, true}}, true);
+         }},
+        {"create area text with its frame path",
+         [](Scene& s) { s.doc->createTextFrame(TextKind::Area, Placement::InsideOnTop, s.root); }},
+        {"create plug-in art with its result group",
+         [](Scene& s) { s.doc->createArt(ArtType::PluginArt, Placement::InsideOnTop, s.root); }},
+        {"remove a group with children", [](Scene& s) { s.doc->removeArt(s.group); }},
+        {"move", [](Scene& s) { s.doc->moveArt(s.path, Placement::InsideOnBottom, s.group); }},
+        {"move within its parent",
+         [](Scene& s) { s.doc->moveArt(s.path, Placement::Below, s.group); }},
+        {"modify",
+         [](Scene& s) {
+             s.doc->setName(s.path, "renamed");
+             s.doc->transform(s.path, Matrix::translation(3, 4), 2);
+             s.doc->setClosed(s.path, true);
+             s.doc->setAttributes(s.inner, attr::Locked, attr::Locked);
+         }},
+        {"insert a layer with art",
+         [](Scene& s) {
+             Layer* layer = s.doc->insertLayer(nullptr, Placement::BelowAll, "Under");
+             s.doc->createArt(ArtType::Group, Placement::InsideOnTop, layer->group());
+         }},
+        {"remove a layer",
+         [](Scene& s) {
+             Layer* top = s.doc->insertLayer(nullptr, Placement::AboveAll, "Top");
+             s.doc->createArt(ArtType::Path, Placement::InsideOnTop, top->group());
+             s.doc->beginStep();
+             s.doc->removeLayer(top);
+         }},
+        {"retitle a layer",
+         [](Scene& s) { s.doc->setLayerTitle(s.doc->layers().front().get(), "Renamed"); }},
+        {"resources",
+         [](Scene& s) {
+             s.doc->createCharStyle("Gaugewren");
+             s.doc->setRulerUnits(RulerUnits::Millimeters);
+             s.doc->addGraphicStyle({"Red", {}});
+         }},
+        {"records that depend on each other's order",
+         [](Scene& s) {
+             Art* a = s.doc->createArt(ArtType::Group, Placement::InsideOnTop, s.root);
+             s.doc->moveArt(s.path, Placement::InsideOnTop, a);
+             s.doc->setName(s.path, "moved");
+             s.doc->moveArt(s.inner, Placement::Above, s.path);
+             s.doc->removeArt(s.group);
+             s.doc->removeArt(a);
+         }},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        Document& doc = *scene.doc;
+        c.edit(scene);
+        const Snapshot after = snapshotOf(doc);
+        ASSERT_TRUE(doc.undo()) << c.name;
+        const Snapshot before = snapshotOf(doc);
+        ASSERT_NE(before, after) << c.name;
+        std::set<const Art*> seen;
+        for (const Snapshot* s : {&before, &after})
+            for (auto& node : s->nodes)
+                seen.insert(node.art);
+
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_TRUE(doc.canRedo()) << c.name;
+            ASSERT_TRUE(doc.redo()) << c.name;
+            EXPECT_EQ(snapshotOf(doc), after) << c.name << ", round " << round;
+            expectLiveSetMatches(doc, after, seen);
+            EXPECT_FALSE(doc.canRedo()) << c.name;
+            ASSERT_TRUE(doc.undo()) << c.name;
+            EXPECT_EQ(snapshotOf(doc), before) << c.name << ", round " << round;
+            expectLiveSetMatches(doc, before, seen);
+        }
+    }
+}
+
+TEST(Redo, StepsComeBackInTheOrderTheyWereUndone) {
+    Scene scene;
+    Document& doc = *scene.doc;
+    std::vector<Snapshot> states{snapshotOf(doc)};
+    for (const char* name : {"one", "two", "three"}) {
+        doc.beginStep();
+        doc.setName(doc.createArt(ArtType::Path, Placement::InsideOnTop, scene.root), name);
+        states.push_back(snapshotOf(doc));
+    }
+    for (int i = 2; i >= 0; --i) {
+        ASSERT_TRUE(doc.undo());
+        EXPECT_EQ(snapshotOf(doc), states[i]) << "undo to " << i;
+    }
+    EXPECT_FALSE(doc.undo());
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(doc.redo());
+        EXPECT_EQ(snapshotOf(doc), states[i]) << "redo to " << i;
+    }
+    EXPECT_FALSE(doc.redo());
+}
+
+TEST(Redo, ANewChangeForgetsTheUndoneSteps) {
+    Scene scene;
+    Document& doc = *scene.doc;
+    EXPECT_FALSE(doc.canRedo());
+    EXPECT_FALSE(doc.redo());
+    doc.beginStep();
+    Art* undone = doc.createArt(ArtType::Group, Placement::InsideOnTop, scene.root);
+    ASSERT_TRUE(doc.undo());
+
+    doc.setAttributes(scene.path, attr::Selected, attr::Selected); // selection is no change
+    EXPECT_TRUE(doc.canRedo());
+
+    doc.setName(scene.path, "new");
+    EXPECT_FALSE(doc.canRedo());
+    EXPECT_FALSE(doc.redo());
+    EXPECT_FALSE(doc.contains(undone));
+    EXPECT_EQ(scene.path->name(), "new");
+    Art* fresh = doc.createArt(ArtType::Group, Placement::InsideOnTop, scene.root);
+    EXPECT_NE(fresh, undone); // the forgotten node's address is not handed out again
+
+    ASSERT_TRUE(doc.undo());
+    doc.clearUndo();
+    EXPECT_FALSE(doc.canRedo());
+}
+
+TEST(Redo, ListenersHearWhatRedoPutsBackTakesAwayAndChanges) {
+    Scene scene;
+    Document& doc = *scene.doc;
+    doc.beginStep();
+    doc.removeArt(scene.group);
+    Art* created = doc.createArt(ArtType::Path, Placement::InsideOnTop, scene.root);
+    doc.setName(scene.path, "renamed");
+    ASSERT_TRUE(doc.undo());
+    std::vector<std::pair<ChangeKind, const Art*>> events;
+    doc.addListener([&](const ArtChange& c) { events.emplace_back(c.kind, c.art); });
+    ASSERT_TRUE(doc.redo());
+    EXPECT_EQ(events,
+              (std::vector<std::pair<ChangeKind, const Art*>>{{ChangeKind::Removed, scene.group},
+                                                              {ChangeKind::Removed, scene.inner},
+                                                              {ChangeKind::Inserted, created},
+                                                              {ChangeKind::Modified, scene.path}}));
 }
 
 } // namespace
