@@ -129,7 +129,8 @@ bool SearchVisibleAnchors(Search& search) {
     for (int32_t i = 0; i < count; ++i) {
         ArtHandle art = nullptr;
         sArtSet->IndexArtSet(visible, i, &art);
-        if (IsVisibleCandidatePath(art) && OverlapsBox(art, search.box))
+        // The box rejects most paths at once; the ancestor walk only runs for those near.
+        if (IsPath(art) && OverlapsBox(art, search.box) && IsVisibleCandidatePath(art))
             found |= OfferAnchorPoints(search, art);
     }
     sArtSet->DisposeArtSet(&visible);
