@@ -22,12 +22,6 @@ namespace gw::session {
 
 namespace {
 
-doc::Document& currentDocument(Session& session) {
-    doc::Document* document = session.host().workspace().current();
-    if (!document) throw ScriptError("no document is open");
-    return *document;
-}
-
 doc::DocumentView& firstView(doc::Document& document) {
     return *document.views().front();
 }

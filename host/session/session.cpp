@@ -31,6 +31,11 @@ void Session::startHost() {
     host_->start();
 }
 
+ToolEvents& Session::toolEvents() {
+    if (!toolEvents_) toolEvents_ = std::make_unique<ToolEvents>(host());
+    return *toolEvents_;
+}
+
 void Session::quitHost() {
     host().quit();
     quit_ = true;
@@ -43,6 +48,12 @@ const PreferenceStore& Session::preferences() const {
 
 void Session::log(const QJsonObject& record) {
     ObservationLog::record(record);
+}
+
+doc::Document& currentDocument(Session& session) {
+    doc::Document* document = session.host().workspace().current();
+    if (!document) throw ScriptError("no document is open");
+    return *document;
 }
 
 } // namespace gw::session

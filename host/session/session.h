@@ -4,6 +4,7 @@
 
 #include "host/runtime/host.h"
 #include "host/runtime/preference_store.h"
+#include "host/runtime/tool_events.h"
 #include "host/session/command_table.h"
 
 #include <QJsonObject>
@@ -38,6 +39,9 @@ class Session {
     // The store of the started host, also after `quit`.
     const PreferenceStore& preferences() const;
 
+    // The tool's mouse and keys, kept for the session so a press lasts until its release.
+    ToolEvents& toolEvents();
+
     int line() const { return line_; }
     void setLine(int line) { line_ = line; }
 
@@ -48,8 +52,12 @@ class Session {
     std::filesystem::path defaultModule_;
     std::vector<std::tuple<std::string, std::string, PreferenceValue>> seeds_;
     std::unique_ptr<Host> host_;
+    std::unique_ptr<ToolEvents> toolEvents_;
     bool quit_ = false;
     int line_ = 0;
 };
+
+// The current document; a ScriptError when none is open.
+doc::Document& currentDocument(Session& session);
 
 } // namespace gw::session

@@ -5,28 +5,12 @@
 #include "host/session/arguments.h"
 #include "host/session/session.h"
 
-#include <memory>
-
 namespace gw::session {
 
 namespace {
 
-// The button state lives as long as the host it belongs to.
-ToolEvents& toolEvents(Session& session) {
-    static Host* owner = nullptr;
-    static std::unique_ptr<ToolEvents> events;
-    Host& host = session.host();
-    if (owner != &host || !events) {
-        events = std::make_unique<ToolEvents>(host);
-        owner = &host;
-    }
-    return *events;
-}
-
 doc::DocumentView& firstView(Session& session) {
-    doc::Document* document = session.host().workspace().current();
-    if (!document) throw ScriptError("no document is open");
-    return *document->views().front();
+    return *currentDocument(session).views().front();
 }
 
 doc::ViewPoint pixel(const Arguments& args, const char* usage) {
@@ -42,7 +26,7 @@ Tool& toolNamed(Session& session, const std::string& name) {
 
 void chooseTool(Session& session, const Arguments& args) {
     expectArguments(args, 1, 1, "tool NAME");
-    toolEvents(session).choose(&toolNamed(session, args[0]));
+    session.toolEvents().choose(&toolNamed(session, args[0]));
 }
 
 void keys(Session& session, const Arguments& args) {
@@ -60,22 +44,22 @@ void keys(Session& session, const Arguments& args) {
 
 void move(Session& session, const Arguments& args) {
     const doc::ViewPoint at = pixel(args, "move H V");
-    toolEvents(session).move(firstView(session), at);
+    session.toolEvents().move(firstView(session), at);
 }
 
 void down(Session& session, const Arguments& args) {
     const doc::ViewPoint at = pixel(args, "down H V");
-    toolEvents(session).down(firstView(session), at);
+    session.toolEvents().down(firstView(session), at);
 }
 
 void up(Session& session, const Arguments& args) {
     const doc::ViewPoint at = pixel(args, "up H V");
-    toolEvents(session).up(firstView(session), at);
+    session.toolEvents().up(firstView(session), at);
 }
 
 void click(Session& session, const Arguments& args) {
     const doc::ViewPoint at = pixel(args, "click H V");
-    ToolEvents& events = toolEvents(session);
+    ToolEvents& events = session.toolEvents();
     doc::DocumentView& view = firstView(session);
     events.down(view, at);
     events.up(view, at);
@@ -84,7 +68,7 @@ void click(Session& session, const Arguments& args) {
 // The options of the current tool when it is a module's, else of the Gaugewren Tool.
 void editOptions(Session& session, const Arguments& args) {
     expectArguments(args, 0, 0, "edit-options");
-    ToolEvents& events = toolEvents(session);
+    ToolEvents& events = session.toolEvents();
     Tool* tool = events.current();
     if (!tool || !tool->owner) tool = &toolNamed(session, "Gaugewren Tool");
     events.editOptions(tool);
@@ -92,7 +76,7 @@ void editOptions(Session& session, const Arguments& args) {
 
 void increaseDiameter(Session& session, const Arguments& args) {
     expectArguments(args, 0, 0, "increase-diameter");
-    toolEvents(session).increaseDiameter();
+    session.toolEvents().increaseDiameter();
 }
 
 } // namespace
