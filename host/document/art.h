@@ -126,6 +126,10 @@ class Art {
 
     const TextData& text() const { return content_.text; }
 
+    // Its number among the nodes of every document, given when it first joins one (0 before);
+    // never reused, so a key kept past a close finds nothing.
+    uint64_t key() const { return key_; }
+
   private:
     friend class Document;
     friend struct DocumentEdit;
@@ -138,9 +142,7 @@ class Art {
     Layer* layerOfGroup_ = nullptr; // set on a layer group only
     std::vector<std::unique_ptr<Art>> children_;
     std::unique_ptr<Art> owned_; // result group or frame path
-    // Bounds are asked for on every cursor move; they hold until the document next changes.
-    mutable uint64_t boundsVersion_ = UINT64_MAX;
-    mutable std::optional<ArtRect> bounds_;
+    uint64_t key_ = 0;
 };
 
 // A layer's state lives in its layer group's attributes: locked = not editable, hidden = not

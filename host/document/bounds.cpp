@@ -125,14 +125,18 @@ void addArt(const Document& d, const Art& art, Box& box) {
 } // namespace
 
 std::optional<ArtRect> Document::bounds(const Art* art) const {
-    if (!contains(art)) return std::nullopt;
-    if (art->boundsVersion_ != version_) {
+    const NodeEntry* node = contains(art) ? liveNode(art->key()) : nullptr;
+    return node ? bounds(*node) : std::nullopt;
+}
+
+std::optional<ArtRect> Document::bounds(const NodeEntry& node) const {
+    if (node.boundsVersion != version_) {
         Box box;
-        addArt(*this, *art, box);
-        art->bounds_ = box.empty() ? std::nullopt : std::optional<ArtRect>(box.rect());
-        art->boundsVersion_ = version_;
+        addArt(*this, *node.art, box);
+        node.bounds = box.empty() ? std::nullopt : std::optional<ArtRect>(box.rect());
+        node.boundsVersion = version_;
     }
-    return art->bounds_;
+    return node.bounds;
 }
 
 } // namespace gw::doc

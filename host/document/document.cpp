@@ -1,17 +1,34 @@
 #include "host/document/document_internal.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace gw::doc {
 
 using E = DocumentEdit;
 
-Document::Document() : undo_(std::make_unique<UndoLog>()) {
+namespace {
+
+uint32_t nextDocumentSerial() {
+    static std::atomic<uint32_t> next{1};
+    return next++;
+}
+
+} // namespace
+
+Document::Document() : serial_(nextDocumentSerial()), undo_(std::make_unique<UndoLog>()) {
     resources_.charStyles.push_back({kNormalCharStyleName, {kNormalFontSize, kNormalLeading}});
     views_.push_back(std::make_unique<DocumentView>());
 }
 
 Document::~Document() = default;
+
+const NodeEntry* Document::liveNode(uint64_t key) const {
+    if (key >> 32 != serial_) return nullptr;
+    const uint64_t index = key & 0xffffffffu;
+    if (index >= nodes_.size() || !nodes_[index].live) return nullptr;
+    return &nodes_[index];
+}
 
 std::unique_ptr<Document> Document::createBlank(float width, float height) {
     auto document = std::make_unique<Document>();

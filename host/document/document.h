@@ -1,9 +1,9 @@
 #pragma once
 // One open drawing: layers, the art tree, styles, text resources, artboards, views and undo.
 //
-// Art handles are plain pointers. A node stays at its address until the document is destroyed,
-// even after it is removed (undo keeps it), so `contains` can refuse a stale handle and a new
-// node never reuses the address of a dead one.
+// A node stays at its address until the document is destroyed, even after it is removed (undo
+// keeps it), so `contains` can refuse a stale pointer and a new node never reuses the address of
+// a dead one. Handles given out to modules are node keys, looked up in a table of their own.
 
 #include "host/document/art.h"
 #include "host/document/style.h"
@@ -54,6 +54,21 @@ struct MatchSpec {
     int16_t type = -1;
     uint32_t mask = 0;
     uint32_t value = 0;
+    bool operator==(const MatchSpec&) const = default;
+};
+
+// What the per-handle queries need (is it live, its type, its bounds), kept apart from the
+// content: a module's search asks it of every node on every cursor move, so it must stay in cache.
+struct NodeEntry {
+    NodeEntry(Art* node, ArtType nodeType) : art(node), type(nodeType) {}
+    Art* art;
+    ArtType type;
+    bool live = false;
+
+  private:
+    friend class Document;
+    mutable uint64_t boundsVersion = UINT64_MAX; // bounds hold until the document next changes
+    mutable std::optional<ArtRect> bounds;
 };
 
 enum class ChangeKind {
@@ -108,6 +123,9 @@ class Document {
     // True while the node is part of the document, owned parts included (result groups, frame
     // paths and what they hold). O(1).
     bool contains(const Art* art) const { return live_.contains(art); }
+    // The node with this key while it is part of this document; null for any other key. O(1)
+    // without touching the node itself.
+    const NodeEntry* liveNode(uint64_t key) const;
 
     // ---- creating and removing art (null / false on a refused request) -------------------------
     // Types: Group, Path, CompoundPath, PluginArt (with an empty result group) and TextFrame
@@ -144,6 +162,7 @@ class Document {
 
     // Geometric bounds (no stroke); nullopt for empty groups and paths without anchors.
     std::optional<ArtRect> bounds(const Art* art) const;
+    std::optional<ArtRect> bounds(const NodeEntry& node) const;
 
     // ---- selection (not recorded for undo, like a host) -----------------------------------------
     void deselectAll();
@@ -199,6 +218,7 @@ class Document {
 
     // ---- change tracking -----------------------------------------------------------------------
     uint64_t version() const { return version_; } // grows with every change
+    uint32_t serial() const { return serial_; }   // unique among the documents of the process
     using Listener = std::function<void(const ArtChange&)>;
     int addListener(Listener listener);
     void removeListener(int id);
@@ -216,6 +236,8 @@ class Document {
     Layer* currentLayer_ = nullptr;
     DocumentResources resources_;
     std::unordered_set<const Art*> live_;
+    std::vector<NodeEntry> nodes_; // by the low half of a key; every node that ever joined
+    uint32_t serial_;
     std::vector<std::unique_ptr<Art>> graveyard_; // forgotten nodes: addresses stay reserved
     std::vector<std::unique_ptr<Layer>> layerGraveyard_;
     std::unique_ptr<UndoLog> undo_;

@@ -29,6 +29,11 @@ void DocumentEdit::notifySubtree(Document& d, ChangeKind kind, const Art* art) {
 }
 
 void DocumentEdit::setLive(Document& d, Art* art, bool live) {
+    if (live && art->key_ >> 32 != d.serial_) {
+        art->key_ = uint64_t{d.serial_} << 32 | d.nodes_.size();
+        d.nodes_.push_back({art, art->type_});
+    }
+    d.nodes_[art->key_ & 0xffffffffu].live = live;
     if (live)
         d.live_.insert(art);
     else

@@ -34,7 +34,7 @@ class ArtSuitesTest : public SuiteTest {
         for (int32_t i = 0; i < count; ++i) {
             ArtHandle entry = nullptr;
             EXPECT_EQ(sets.IndexArtSet(set, i, &entry), kNoErr);
-            ids.push_back(reinterpret_cast<doc::Art*>(entry)->svgId());
+            ids.push_back(docsuites::liveArt(entry)->svgId());
         }
         return ids;
     }
@@ -88,12 +88,12 @@ TEST_F(ArtSuitesTest, TreeWalksFromTheFrontmostChild) {
     LayerHandle layer = nullptr;
     ASSERT_EQ(layers.GetCurrentLayer(&layer), kNoErr);
     ASSERT_EQ(arts.GetFirstArtOfLayer(layer, &layerGroup), kNoErr);
-    EXPECT_EQ(reinterpret_cast<doc::Art*>(layerGroup)->svgId(), "layer");
+    EXPECT_EQ(docsuites::liveArt(layerGroup)->svgId(), "layer");
     std::vector<std::string> ids;
     ArtHandle child = nullptr;
     ASSERT_EQ(arts.GetArtFirstChild(layerGroup, &child), kNoErr);
     while (child) {
-        ids.push_back(reinterpret_cast<doc::Art*>(child)->svgId());
+        ids.push_back(docsuites::liveArt(child)->svgId());
         ASSERT_EQ(arts.GetArtSibling(child, &child), kNoErr);
     }
     EXPECT_EQ(ids, (std::vector<std::string>{"group", "hidden", "locked", "square", "open"}));
@@ -168,7 +168,7 @@ TEST_F(ArtSuitesTest, OneUndoStepFromTheUndoCallOn) {
     LayerHandle found = nullptr;
     ASSERT_EQ(layers.GetLayerByTitle(&found, text("Gaugewren")), kNoErr);
     EXPECT_EQ(found, layer);
-    EXPECT_EQ(reinterpret_cast<doc::Art*>(group)->name(), "Gaugewren 50 pt");
+    EXPECT_EQ(docsuites::liveArt(group)->name(), "Gaugewren 50 pt");
 
     ASSERT_TRUE(document.undo());
     EXPECT_EQ(document.layers().size(), layersBefore);

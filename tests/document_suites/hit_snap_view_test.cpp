@@ -104,7 +104,7 @@ TEST_F(HitTestSuiteTest, MissesAndReleasedResultsAnswerNothing) {
     EXPECT_NE(hits.HitTest(nullptr, &onCurve, 7, &hit), kNoErr); // not a request code
     doc::Art* removed = document.findById("square");
     document.removeArt(removed);
-    EXPECT_NE(hits.HitTest(reinterpret_cast<ArtHandle>(removed), &onCurve, kHitPathPoints, &hit),
+    EXPECT_NE(hits.HitTest(docsuites::handleOf(removed), &onCurve, kHitPathPoints, &hit),
               kNoErr);
 }
 

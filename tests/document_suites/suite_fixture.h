@@ -2,6 +2,7 @@
 // A running host without modules, its suites acquired as a module would, and documents read
 // from small SVG drawings.
 
+#include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/host.h"
 #include "host/svg/svg_import.h"
 #include "hostapi/hostapi.h"
@@ -47,7 +48,7 @@ class SuiteTest : public ::testing::Test {
     ArtHandle art(doc::Document& document, const char* id) {
         doc::Art* found = document.findById(id);
         EXPECT_NE(found, nullptr) << id;
-        return reinterpret_cast<ArtHandle>(found);
+        return docsuites::handleOf(found);
     }
 
     UnicodeStringHandle text(const char* latin1) {

@@ -62,7 +62,7 @@ TEST_F(TextEngineTest, StyledPointTextFromTheSuites) {
     ASSERT_EQ(ranges.SetNamedCharStyle(range, u"No Such Style", &applied), 0);
     EXPECT_EQ(applied, 0);
 
-    const doc::Art& made = *reinterpret_cast<doc::Art*>(frame);
+    const doc::Art& made = *docsuites::liveArt(frame);
     EXPECT_EQ(made.text().contents, "50\u00B0\rdX: 3 pt");
     EXPECT_FLOAT_EQ(document.fontSize(&made), 8);
     EXPECT_FLOAT_EQ(made.text().matrix.tx, 5);

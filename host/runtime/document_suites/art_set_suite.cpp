@@ -14,8 +14,37 @@ namespace {
 constexpr const char* kArtSetKind = "art set";
 
 struct ArtSet {
-    std::vector<doc::Art*> arts;
+    std::vector<ArtHandle> arts;
 };
+
+// The module asks for the same matching art on every cursor move; the answer holds until the
+// document changes, so the last few answers are kept rather than walking the tree each time.
+struct MatchAnswer {
+    uint32_t document = 0;
+    uint64_t version = 0;
+    std::vector<doc::MatchSpec> specs;
+    std::vector<ArtHandle> arts;
+};
+
+constexpr std::size_t kKeptAnswers = 4;
+
+const std::vector<ArtHandle>& matching(const doc::Document& document,
+                                       const std::vector<doc::MatchSpec>& specs) {
+    static std::vector<MatchAnswer> answers;
+    std::erase_if(answers, [&](const MatchAnswer& answer) {
+        return answer.document != document.serial() || answer.version != document.version();
+    });
+    for (const MatchAnswer& answer : answers)
+        if (answer.specs == specs) return answer.arts;
+    if (answers.size() == kKeptAnswers) answers.erase(answers.begin());
+    MatchAnswer& answer = answers.emplace_back();
+    answer.document = document.serial();
+    answer.version = document.version();
+    answer.specs = specs;
+    for (const doc::Art* art : document.matchArt(specs))
+        answer.arts.push_back(handleOf(art));
+    return answer.arts;
+}
 
 HandleRegistry<ArtSet, ArtSetHandle>& sets() {
     static HandleRegistry<ArtSet, ArtSetHandle> registry;
@@ -55,7 +84,7 @@ HostErr IndexArtSet(ArtSetHandle handle, int32_t index, ArtHandle* art) {
     ArtSet* set = liveSet(handle);
     if (!set || index < 0 || static_cast<std::size_t>(index) >= set->arts.size())
         return kBadParameterErr;
-    *art = handleOf(set->arts[static_cast<std::size_t>(index)]);
+    *art = set->arts[static_cast<std::size_t>(index)];
     return kNoErr;
 }
 
@@ -69,17 +98,15 @@ HostErr MatchingArtSet(const ArtSpec* specs, int16_t numSpecs, ArtSetHandle hand
     for (int16_t i = 0; i < numSpecs; ++i)
         wanted.push_back({specs[i].type, static_cast<uint32_t>(specs[i].whichAttr),
                           static_cast<uint32_t>(specs[i].attr)});
-    set->arts.clear();
-    document->matchArt(wanted, set->arts);
+    set->arts = matching(*document, wanted);
     return kNoErr;
 }
 
 HostErr AddArtToArtSet(ArtSetHandle handle, ArtHandle art) {
     ArtSet* set = liveSet(handle);
     if (!set) return kBadParameterErr;
-    doc::Art* node = liveArt(art);
-    if (!node) return refusal();
-    set->arts.push_back(node);
+    if (!liveNode(art)) return refusal();
+    set->arts.push_back(art);
     return kNoErr;
 }
 

@@ -46,9 +46,9 @@ HostErr GetFirstArtOfLayer(LayerHandle handle, ArtHandle* art) {
 
 HostErr GetArtType(ArtHandle handle, int16_t* type) {
     if (!type) return kBadParameterErr;
-    doc::Art* art = liveArt(handle);
-    if (!art) return refusal();
-    *type = static_cast<int16_t>(art->type());
+    const doc::NodeEntry* node = liveNode(handle);
+    if (!node) return refusal();
+    *type = static_cast<int16_t>(node->type);
     return kNoErr;
 }
 
@@ -99,9 +99,9 @@ HostErr GetArtSibling(ArtHandle handle, ArtHandle* sibling) {
 // origin, as a host reports it.
 HostErr GetArtBounds(ArtHandle handle, RealRect* bounds) {
     if (!bounds) return kBadParameterErr;
-    doc::Art* art = liveArt(handle);
-    if (!art) return refusal();
-    *bounds = toSuite(currentDocument()->bounds(art).value_or(doc::ArtRect{}));
+    const doc::NodeEntry* node = liveNode(handle);
+    if (!node) return refusal();
+    *bounds = toSuite(currentDocument()->bounds(*node).value_or(doc::ArtRect{}));
     return kNoErr;
 }
 

@@ -13,10 +13,14 @@ doc::Document* currentDocument() {
     return Host::current().workspace().current();
 }
 
-doc::Art* liveArt(ArtHandle art) {
+const doc::NodeEntry* liveNode(ArtHandle art) {
     doc::Document* document = currentDocument();
-    auto* node = reinterpret_cast<doc::Art*>(art);
-    return document && node && document->contains(node) ? node : nullptr;
+    return document ? document->liveNode(reinterpret_cast<std::uintptr_t>(art)) : nullptr;
+}
+
+doc::Art* liveArt(ArtHandle art) {
+    const doc::NodeEntry* node = liveNode(art);
+    return node ? node->art : nullptr;
 }
 
 doc::Art* livePath(ArtHandle art) {

@@ -7,6 +7,7 @@
 
 #include <QJsonObject>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@ namespace gw::docsuites {
 doc::Document* currentDocument();
 
 // Null when there is no current document or the handle is not live in it.
+const doc::NodeEntry* liveNode(ArtHandle art);
 doc::Art* liveArt(ArtHandle art);
 doc::Art* livePath(ArtHandle art); // a live art of type path
 doc::Layer* liveLayer(LayerHandle layer);
@@ -23,8 +25,9 @@ doc::DocumentView* liveView(DocumentViewHandle view);
 doc::DocumentView* firstView();                           // view 0 of the current document, or null
 doc::Document* documentOf(const doc::DocumentView& view); // the open document showing it
 
+// Art handles are node keys, so a handle is checked without following it.
 inline ArtHandle handleOf(const doc::Art* art) {
-    return reinterpret_cast<ArtHandle>(const_cast<doc::Art*>(art));
+    return art ? reinterpret_cast<ArtHandle>(static_cast<std::uintptr_t>(art->key())) : nullptr;
 }
 inline LayerHandle handleOf(const doc::Layer* layer) {
     return reinterpret_cast<LayerHandle>(const_cast<doc::Layer*>(layer));

@@ -18,13 +18,21 @@ template <class Object, class Handle> class HandleRegistry {
         return reinterpret_cast<Handle>(serial);
     }
 
+    // A module asks about the same object many times in a row (every entry of one art set).
     Object* find(Handle handle) const {
-        auto it = objects_.find(reinterpret_cast<std::uintptr_t>(handle));
-        return it == objects_.end() ? nullptr : it->second.get();
+        const auto serial = reinterpret_cast<std::uintptr_t>(handle);
+        if (serial == lastSerial_) return lastFound_;
+        auto it = objects_.find(serial);
+        if (it == objects_.end()) return nullptr;
+        lastSerial_ = serial;
+        lastFound_ = it->second.get();
+        return lastFound_;
     }
 
     bool dispose(Handle handle) {
-        return objects_.erase(reinterpret_cast<std::uintptr_t>(handle)) > 0;
+        const auto serial = reinterpret_cast<std::uintptr_t>(handle);
+        if (serial == lastSerial_) lastSerial_ = 0;
+        return objects_.erase(serial) > 0;
     }
 
     std::size_t size() const { return objects_.size(); }
@@ -32,6 +40,8 @@ template <class Object, class Handle> class HandleRegistry {
   private:
     std::unordered_map<std::uintptr_t, std::unique_ptr<Object>> objects_;
     std::uintptr_t next_ = 1;
+    mutable std::uintptr_t lastSerial_ = 0; // 0 is never a handle
+    mutable Object* lastFound_ = nullptr;
 };
 
 } // namespace gw::docsuites

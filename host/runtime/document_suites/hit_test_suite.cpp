@@ -20,7 +20,7 @@ constexpr const char* kHitResultKind = "hit result";
 struct HitResult {
     bool hit = false;
     int32_t type = 0;
-    doc::Art* art = nullptr;
+    ArtHandle art = nullptr;
     RealPoint point{};
     int16_t segment = 0;
     float t = 0;
@@ -34,7 +34,7 @@ HandleRegistry<HitResult, HitHandle>& hits() {
 HitResult resultOf(const geometry::Hit& hit) {
     return {true,
             static_cast<int32_t>(hit.type),
-            const_cast<doc::Art*>(hit.art),
+            handleOf(hit.art),
             toSuite(geometry::toArtPoint(hit.point)),
             static_cast<int16_t>(hit.anchorIndex),
             static_cast<float>(hit.t)};
@@ -82,7 +82,7 @@ int32_t GetType(HitHandle hit) {
 
 ArtHandle GetArt(HitHandle hit) {
     const HitResult* result = hits().find(hit);
-    return result ? handleOf(result->art) : nullptr;
+    return result ? result->art : nullptr;
 }
 
 RealPoint GetPoint(HitHandle hit) {
