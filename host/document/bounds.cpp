@@ -129,14 +129,11 @@ std::optional<ArtRect> Document::bounds(const Art* art) const {
     return node ? bounds(*node) : std::nullopt;
 }
 
-std::optional<ArtRect> Document::bounds(const NodeEntry& node) const {
-    if (node.boundsVersion != version_) {
-        Box box;
-        addArt(*this, *node.art, box);
-        node.bounds = box.empty() ? std::nullopt : std::optional<ArtRect>(box.rect());
-        node.boundsVersion = version_;
-    }
-    return node.bounds;
+void Document::measure(const NodeEntry& node) const {
+    Box box;
+    addArt(*this, *node.art, box);
+    node.bounds = box.empty() ? std::nullopt : std::optional<ArtRect>(box.rect());
+    node.boundsVersion = version_;
 }
 
 } // namespace gw::doc

@@ -23,13 +23,6 @@ Document::Document() : serial_(nextDocumentSerial()), undo_(std::make_unique<Und
 
 Document::~Document() = default;
 
-const NodeEntry* Document::liveNode(uint64_t key) const {
-    if (key >> 32 != serial_) return nullptr;
-    const uint64_t index = key & 0xffffffffu;
-    if (index >= nodes_.size() || !nodes_[index].live) return nullptr;
-    return &nodes_[index];
-}
-
 std::unique_ptr<Document> Document::createBlank(float width, float height) {
     auto document = std::make_unique<Document>();
     const ArtRect page{0, height, width, 0};

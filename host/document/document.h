@@ -125,7 +125,11 @@ class Document {
     bool contains(const Art* art) const { return live_.contains(art); }
     // The node with this key while it is part of this document; null for any other key. O(1)
     // without touching the node itself.
-    const NodeEntry* liveNode(uint64_t key) const;
+    const NodeEntry* liveNode(uint64_t key) const {
+        const uint64_t index = key & 0xffffffffu;
+        if (key >> 32 != serial_ || index >= nodes_.size() || !nodes_[index].live) return nullptr;
+        return &nodes_[index];
+    }
 
     // ---- creating and removing art (null / false on a refused request) -------------------------
     // Types: Group, Path, CompoundPath, PluginArt (with an empty result group) and TextFrame
@@ -162,7 +166,10 @@ class Document {
 
     // Geometric bounds (no stroke); nullopt for empty groups and paths without anchors.
     std::optional<ArtRect> bounds(const Art* art) const;
-    std::optional<ArtRect> bounds(const NodeEntry& node) const;
+    std::optional<ArtRect> bounds(const NodeEntry& node) const {
+        if (node.boundsVersion != version_) measure(node);
+        return node.bounds;
+    }
 
     // ---- selection (not recorded for undo, like a host) -----------------------------------------
     void deselectAll();
@@ -231,6 +238,7 @@ class Document {
   private:
     friend struct DocumentEdit;
     struct UndoLog;
+    void measure(const NodeEntry& node) const; // its bounds, cached until the next change
 
     std::vector<std::unique_ptr<Layer>> layers_;
     Layer* currentLayer_ = nullptr;

@@ -11,10 +11,6 @@
 
 namespace gw {
 
-namespace {
-Host* runningHost = nullptr;
-} // namespace
-
 void reportProblem(const char* ev, const QJsonObject& fields, const QString& text) {
     QTextStream(stderr) << "gaugewren-host: " << text << "\n";
     QJsonObject record = fields;
@@ -23,8 +19,8 @@ void reportProblem(const char* ev, const QJsonObject& fields, const QString& tex
 }
 
 Host::Host(HostOptions options) : state_(std::make_unique<State>()) {
-    if (runningHost) throw std::logic_error("only one host may run at a time");
-    runningHost = this;
+    if (running_) throw std::logic_error("only one host may run at a time");
+    running_ = this;
     state_->options = std::move(options);
     ledger().takeOpen(); // what an earlier host left is not this one's
 
@@ -64,7 +60,7 @@ Host::~Host() {
     state_->dialogs.reset();
     for (auto& module : state_->modules)
         closeLibrary(*module);
-    runningHost = nullptr;
+    running_ = nullptr;
 }
 
 // Unmapping a module's code while one of its calls is still on the stack would return into
@@ -75,13 +71,8 @@ void Host::refuseWhileAMessageRuns(const char* what) const {
                                " while a module's message is running (a dialog is open)");
 }
 
-Host& Host::current() {
-    if (!runningHost) throw std::logic_error("no host is running");
-    return *runningHost;
-}
-
-bool Host::running() {
-    return runningHost != nullptr;
+void Host::noHostRunning() {
+    throw std::logic_error("no host is running");
 }
 
 void Host::start() {
@@ -182,9 +173,6 @@ SuiteRegistry& Host::suites() {
 }
 PreferenceStore& Host::preferences() {
     return state_->preferences;
-}
-doc::Workspace& Host::workspace() {
-    return state_->workspace;
 }
 HostSettings& Host::settings() {
     return state_->settings;

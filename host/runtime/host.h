@@ -67,8 +67,12 @@ class Host {
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    static Host& current(); // the running host; only one exists at a time
-    static bool running();
+    // The running host; only one exists at a time. Suite functions ask on every call.
+    static Host& current() {
+        if (!running_) noHostRunning();
+        return *running_;
+    }
+    static bool running() { return running_ != nullptr; }
 
     // Loads the modules the options name (reporting and skipping the ones that fail) and sends
     // each loaded module "Startup".
@@ -93,7 +97,7 @@ class Host {
     PreferenceStore& preferences();
     DialogManager& dialogs(); // throws std::logic_error when no dialog manager is linked in
     bool hasDialogs() const;
-    doc::Workspace& workspace();
+    doc::Workspace& workspace() { return workspace_; }
     HostSettings& settings();
     FaultInjection& faults();
     HostObjects& objects(); // tools, annotators, timers, notifiers, blocks, Info values
@@ -133,8 +137,11 @@ class Host {
   private:
     void reportLeaks(const char* caller, const char* selector);
     void refuseWhileAMessageRuns(const char* what) const;
+    [[noreturn]] static void noHostRunning();
 
-    struct State; // host_state.h
+    static inline Host* running_ = nullptr;
+    doc::Workspace workspace_; // declared first, so documents outlive the modules and dialogs
+    struct State;              // host_state.h
     std::unique_ptr<State> state_;
 };
 

@@ -18,7 +18,6 @@ struct Host::State {
     SuiteRegistry suites;
     PreferenceStore preferences;
     bool savePreferences = true; // false when a damaged file could not be put aside
-    doc::Workspace workspace;
     HostSettings settings;
     HostObjects objects;
     std::shared_ptr<DialogManager> dialogs;

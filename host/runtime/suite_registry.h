@@ -38,8 +38,9 @@ class SuiteRegistry {
         const void* table = nullptr;
         int outstanding = 0;
     };
-    std::map<std::string, Entry> suites_;
-    std::set<std::string> failing_;
+    // Looked up by the module's name strings on every message: no temporary string per lookup.
+    std::map<std::string, Entry, std::less<>> suites_;
+    std::set<std::string, std::less<>> failing_;
     long long acquisitions_ = 0;
     long long releases_ = 0;
 };

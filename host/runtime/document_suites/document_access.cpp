@@ -8,21 +8,6 @@
 
 namespace gw::docsuites {
 
-doc::Document* currentDocument() {
-    if (!Host::running()) return nullptr;
-    return Host::current().workspace().current();
-}
-
-const doc::NodeEntry* liveNode(ArtHandle art) {
-    doc::Document* document = currentDocument();
-    return document ? document->liveNode(reinterpret_cast<std::uintptr_t>(art)) : nullptr;
-}
-
-doc::Art* liveArt(ArtHandle art) {
-    const doc::NodeEntry* node = liveNode(art);
-    return node ? node->art : nullptr;
-}
-
 doc::Art* livePath(ArtHandle art) {
     doc::Art* node = liveArt(art);
     return node && node->type() == doc::ArtType::Path ? node : nullptr;

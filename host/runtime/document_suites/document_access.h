@@ -3,6 +3,7 @@
 // it so that a stale or foreign handle is refused with an error instead of being followed.
 
 #include "host/document/document.h"
+#include "host/runtime/host.h"
 #include "hostapi/types.h"
 
 #include <QJsonObject>
@@ -13,11 +14,19 @@
 
 namespace gw::docsuites {
 
-doc::Document* currentDocument();
+inline doc::Document* currentDocument() {
+    return Host::running() ? Host::current().workspace().current() : nullptr;
+}
 
 // Null when there is no current document or the handle is not live in it.
-const doc::NodeEntry* liveNode(ArtHandle art);
-doc::Art* liveArt(ArtHandle art);
+inline const doc::NodeEntry* liveNode(ArtHandle art) {
+    doc::Document* document = currentDocument();
+    return document ? document->liveNode(reinterpret_cast<std::uintptr_t>(art)) : nullptr;
+}
+inline doc::Art* liveArt(ArtHandle art) {
+    const doc::NodeEntry* node = liveNode(art);
+    return node ? node->art : nullptr;
+}
 doc::Art* livePath(ArtHandle art); // a live art of type path
 doc::Layer* liveLayer(LayerHandle layer);
 // A view of any open document; a null handle stands for view 0 of the current document.
