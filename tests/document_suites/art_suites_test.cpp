@@ -64,6 +64,36 @@ TEST_F(ArtSuitesTest, MatchingFillsTheSetInDocumentOrder) {
     }
 }
 
+// Answers are kept from one call to the next; every change and every switch of the current
+// document must still show in the next one.
+TEST_F(ArtSuitesTest, MatchingFollowsChangesAndTheCurrentDocument) {
+    const ArtSpec unlockedPaths{kPathArt, kArtLocked, 0};
+    auto match = [&] {
+        ArtSetHandle set = nullptr;
+        EXPECT_EQ(sets.NewArtSet(&set), kNoErr);
+        EXPECT_EQ(sets.MatchingArtSet(&unlockedPaths, 1, set), kNoErr);
+        std::vector<std::string> ids = idsOf(set);
+        sets.DisposeArtSet(&set);
+        return ids;
+    };
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(match(), (Ids{"open", "square", "hidden", "inner"}));
+    ASSERT_EQ(arts.SetArtUserAttr(art(document, "square"), kArtLocked, kArtLocked), kNoErr);
+    EXPECT_EQ(match(), (Ids{"open", "hidden", "inner"}));
+    ASSERT_TRUE(document.undo());
+    EXPECT_EQ(match(), (Ids{"open", "square", "hidden", "inner"}));
+    ASSERT_EQ(arts.DisposeArt(art(document, "inner")), kNoErr);
+    EXPECT_EQ(match(), (Ids{"open", "square", "hidden"}));
+
+    doc::Document& other = open(drawing(R"(<path id="other" d="M 0 0 L 1 1"/>)"));
+    EXPECT_EQ(match(), Ids{"other"});
+    host().workspace().setCurrent(&document);
+    EXPECT_EQ(match(), (Ids{"open", "square", "hidden"}));
+    host().workspace().close(&document);
+    EXPECT_EQ(host().workspace().current(), &other);
+    EXPECT_EQ(match(), Ids{"other"});
+}
+
 TEST_F(ArtSuitesTest, ArtSetsAreCountedAndRefusedOnceDisposed) {
     ArtSetHandle set = nullptr;
     ASSERT_EQ(sets.NewArtSet(&set), kNoErr);
@@ -148,10 +178,20 @@ TEST_F(ArtSuitesTest, StaleHandlesAreRefused) {
     EXPECT_NE(paths.GetPathSegments(made, 0, 1, &record), kNoErr);
     EXPECT_NE(arts.DisposeArt(made), kNoErr);
 
-    // Art of a document that is no longer open, and a closed document's layer.
-    ArtHandle open = art(document, "open");
+    // Handles are checked, never followed: a made-up one finds nothing.
+    for (std::uintptr_t madeUp :
+         {std::uintptr_t{1}, std::uintptr_t{0xdeadbeef}, ~std::uintptr_t{0}})
+        EXPECT_NE(arts.GetArtType(reinterpret_cast<ArtHandle>(madeUp), &type), kNoErr);
+
+    // Art of another open document, of a document that is no longer open (also once a new
+    // document with the same drawing is open), and a closed document's layer.
+    ArtHandle first = art(document, "open");
+    doc::Document& second = open(kDrawing);
+    EXPECT_NE(arts.GetArtType(first, &type), kNoErr);
     host().workspace().close(&document);
-    EXPECT_NE(arts.GetArtType(open, &type), kNoErr);
+    EXPECT_NE(arts.GetArtType(first, &type), kNoErr);
+    EXPECT_NE(arts.GetArtBounds(first, &bounds), kNoErr);
+    EXPECT_NE(art(second, "open"), first);
     EXPECT_NE(layers.SetCurrentLayer(layer), kNoErr);
 }
 
