@@ -59,8 +59,10 @@ void Host::advanceTime(int sixtieths) {
 
 void Host::invalidate(doc::DocumentView* view, const ViewRect& rect) {
     state_->invalidations.push_back({view, rect});
-    ObservationLog::record(
-        {{"ev", "invalidate"}, {"view", viewIndex(workspace_, view)}, {"rect", rectJson(rect)}});
+    if (ObservationLog::enabled())
+        ObservationLog::record({{"ev", "invalidate"},
+                                {"view", viewIndex(workspace_, view)},
+                                {"rect", rectJson(rect)}});
 }
 
 std::vector<Invalidation> Host::takeInvalidations() {

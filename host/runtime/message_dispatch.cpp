@@ -10,12 +10,10 @@ namespace gw {
 
 void Host::reportLeaks(const char* caller, const char* selector) {
     State& state = *state_;
-    const QJsonObject message{{"caller", fromModuleText(caller)},
-                              {"selector", fromModuleText(selector)}};
     auto leak = [&](QJsonObject fields) {
         fields.insert("ev", "leak");
-        for (auto it = message.begin(); it != message.end(); ++it)
-            fields.insert(it.key(), *it);
+        fields.insert("caller", fromModuleText(caller));
+        fields.insert("selector", fromModuleText(selector));
         ObservationLog::record(fields);
     };
     for (const auto& [kind, count] : ledger().takeOpen())
@@ -49,15 +47,17 @@ HostErr Host::send(LoadedModule& module, const char* caller, const char* selecto
     --state_->depth;
     module.globals = message->globals;
 
-    QJsonObject record{{"ev", "message"},
-                       {"caller", fromModuleText(caller)},
-                       {"selector", fromModuleText(selector)},
-                       {"result", result},
-                       // suite acquisitions and releases made during the call, nested ones too
-                       {"acquired", state_->suites.acquisitionCount() - acquiredBefore},
-                       {"released", state_->suites.releaseCount() - releasedBefore}};
-    if (depth > 0) record.insert("depth", depth);
-    ObservationLog::record(record);
+    if (ObservationLog::enabled()) {
+        QJsonObject record{{"ev", "message"},
+                           {"caller", fromModuleText(caller)},
+                           {"selector", fromModuleText(selector)},
+                           {"result", result},
+                           // suite acquisitions and releases made during the call, nested too
+                           {"acquired", state_->suites.acquisitionCount() - acquiredBefore},
+                           {"released", state_->suites.releaseCount() - releasedBefore}};
+        if (depth > 0) record.insert("depth", depth);
+        ObservationLog::record(record);
+    }
     if (depth == 0) reportLeaks(caller, selector);
     return result;
 }

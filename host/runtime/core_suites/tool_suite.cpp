@@ -78,11 +78,12 @@ HostErr SetToolInfoVarValues(const int32_t* infoVars, const float* values) {
     const int count = listLength(infoVars);
     if (count < 0) return kBadParameterErr;
     auto& shown = Host::current().objects().infoValues;
-    QJsonObject logged;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         shown[infoVars[i]] = values[i];
+    if (!ObservationLog::enabled()) return kNoErr;
+    QJsonObject logged;
+    for (int i = 0; i < count; ++i)
         logged.insert(QString::number(infoVars[i]), loggable(values[i]));
-    }
     ObservationLog::record({{"ev", "info"}, {"values", logged}});
     return kNoErr;
 }

@@ -103,35 +103,35 @@ QPainter& Drawer::prepare() {
     return *painter_;
 }
 
-void Drawer::note(QJsonObject op) {
-    if (record_) ops_.append(op);
-}
-
 void Drawer::noteClip() {
-    note({{"op", "clip"}, {"rects", clipRects_}});
+    note([&] { return QJsonObject{{"op", "clip"}, {"rects", clipRects_}}; });
 }
 
 void Drawer::drawLine(ViewPoint a, ViewPoint b) {
     prepare().drawLine(a.h, a.v, b.h, b.v);
-    note({{"op", "line"},
-          {"h1", a.h},
-          {"v1", a.v},
-          {"h2", b.h},
-          {"v2", b.v},
-          {"color", colorValue(color_)},
-          {"mode", mode_}});
+    note([&] {
+        return QJsonObject{{"op", "line"}, {"h1", a.h}, {"v1", a.v},
+                           {"h2", b.h},    {"v2", b.v}, {"color", colorValue(color_)},
+                           {"mode", mode_}};
+    });
 }
 
 void Drawer::frameRect(const ViewRect& rect) {
     if (rect.right > rect.left && rect.bottom > rect.top)
         prepare().drawRect(rect.left, rect.top, rect.right - rect.left - 1,
                            rect.bottom - rect.top - 1);
-    note({{"op", "frame-rect"}, {"rect", toJson(rect)}, {"color", colorValue(color_)}});
+    note([&] {
+        return QJsonObject{
+            {"op", "frame-rect"}, {"rect", toJson(rect)}, {"color", colorValue(color_)}};
+    });
 }
 
 void Drawer::fillRect(const ViewRect& rect) {
     prepare().fillRect(toQRect(rect), drawerColor(color_));
-    note({{"op", "fill-rect"}, {"rect", toJson(rect)}, {"color", colorValue(color_)}});
+    note([&] {
+        return QJsonObject{
+            {"op", "fill-rect"}, {"rect", toJson(rect)}, {"color", colorValue(color_)}};
+    });
 }
 
 void Drawer::drawSunkenRect(const ViewRect& rect) {
@@ -153,41 +153,46 @@ void Drawer::drawSunkenRect(const ViewRect& rect) {
         painter.drawLine(left + 1, bottom - 1, right - 1, bottom - 1);
         painter.drawLine(right - 1, top + 1, right - 1, bottom - 1);
     }
-    note({{"op", "sunken-rect"}, {"rect", toJson(rect)}});
+    note([&] { return QJsonObject{{"op", "sunken-rect"}, {"rect", toJson(rect)}}; });
 }
 
 void Drawer::drawIcon(const Icon& icon, ViewPoint topLeft) {
     if (icon.type != kUnusableIcon) prepare().drawImage(QPoint(topLeft.h, topLeft.v), icon.image);
-    note({{"op", "icon"},
-          {"resource", icon.resource},
-          {"index", icon.index},
-          {"h", topLeft.h},
-          {"v", topLeft.v}});
+    note([&] {
+        return QJsonObject{{"op", "icon"},
+                           {"resource", icon.resource},
+                           {"index", icon.index},
+                           {"h", topLeft.h},
+                           {"v", topLeft.v}};
+    });
 }
 
 void Drawer::drawPicture(const QImage& picture, int resourceId, ViewPoint topLeft) {
     if (!picture.isNull()) prepare().drawImage(QPoint(topLeft.h, topLeft.v), picture);
-    note({{"op", "icon"},
-          {"resource", resourceId},
-          {"index", 0},
-          {"h", topLeft.h},
-          {"v", topLeft.v}});
+    note([&] {
+        return QJsonObject{{"op", "icon"},
+                           {"resource", resourceId},
+                           {"index", 0},
+                           {"h", topLeft.h},
+                           {"v", topLeft.v}};
+    });
 }
 
 int32_t Drawer::textWidth(const QString& text) {
     const int32_t width = QFontMetrics(font_).horizontalAdvance(text);
-    note({{"op", "text-width"}, {"text", text}, {"font", fontCode_}, {"width", width}});
+    note([&] {
+        return QJsonObject{
+            {"op", "text-width"}, {"text", text}, {"font", fontCode_}, {"width", width}};
+    });
     return width;
 }
 
 void Drawer::drawText(const QString& text, ViewPoint point) {
     prepare().drawText(QPoint(point.h, point.v), text);
-    note({{"op", "text"},
-          {"h", point.h},
-          {"v", point.v},
-          {"text", text},
-          {"font", fontCode_},
-          {"color", colorValue(color_)}});
+    note([&] {
+        return QJsonObject{{"op", "text"}, {"h", point.h},      {"v", point.v},
+                           {"text", text}, {"font", fontCode_}, {"color", colorValue(color_)}};
+    });
 }
 
 } // namespace gw::dialogs

@@ -61,7 +61,10 @@ class Drawer {
 
   private:
     QPainter& prepare();
-    void note(QJsonObject op);
+    // Records are only made when this draw is logged: drawing runs on every cursor move.
+    template <class MakeOp> void note(MakeOp makeOp) {
+        if (record_) ops_.append(makeOp());
+    }
     void noteClip();
 
     QPainter* painter_ = nullptr;
