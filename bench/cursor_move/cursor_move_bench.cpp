@@ -130,6 +130,14 @@ void BM_CursorMove(benchmark::State& state) {
     running.takeInvalidations();
 
     const std::vector<gw::doc::ViewPoint> sweep = cursorSweep();
+    // The first move builds the host's segment index for the document; it is reported apart,
+    // since every later move finds it made.
+    const Clock::time_point firstStart = Clock::now();
+    events.move(view, sweep.back());
+    const double firstMove =
+        std::chrono::duration<double, std::micro>(Clock::now() - firstStart).count();
+    running.takeInvalidations();
+
     std::vector<double> microseconds;
     microseconds.reserve(state.max_iterations);
     std::vector<ViewRect> areas;
@@ -162,6 +170,7 @@ void BM_CursorMove(benchmark::State& state) {
     for (double us : microseconds)
         total += us;
     const double inModule = std::chrono::duration<double, std::micro>(moduleCost.time).count();
+    state.counters["first_move_us"] = firstMove;
     state.counters["median_us"] = percentile(microseconds, 0.5);
     state.counters["p99_us"] = percentile(microseconds, 0.99);
     state.counters["module_share_pct"] = 100 * inModule / total;
