@@ -49,7 +49,9 @@ TEST_F(FarCentreTest, IsNotDrawn) {
     sADMDrawer->Destroy(drawer);
     ASSERT_EQ(Count("draw"), 1);
     for (const QJsonObject& r : records)
-        if (r.value("ev").toString() == "draw") EXPECT_TRUE(r.value("ops").toArray().isEmpty());
+        if (r.value("ev").toString() == "draw") {
+            EXPECT_TRUE(r.value("ops").toArray().isEmpty());
+        }
 }
 
 TEST_F(FarCentreTest, IsNotConverted) {

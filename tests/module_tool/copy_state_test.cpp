@@ -123,7 +123,9 @@ TEST_F(CopyStateTest, AMeasurementWritesWhatTheStateSelects) {
             EXPECT_NEAR(*HostReal("constrain/cos"), 0.70711, 1e-4);
             EXPECT_NEAR(*HostReal("constrain/sin"), 0.70711, 1e-4);
         }
-        if (c.distanceKey) EXPECT_NEAR(*HostReal("cursorKeyLength"), 14.1421, 1e-3);
+        if (c.distanceKey) {
+            EXPECT_NEAR(*HostReal("cursorKeyLength"), 14.1421, 1e-3);
+        }
     }
 }
 

@@ -262,8 +262,9 @@ TEST(ToolSession, NotificationsWithoutADocumentShowNoError) {
                                  "notify \"AI Document View Changed Notifier\"\ntick 3\n");
     for (const QJsonObject& record : run.records) {
         EXPECT_NE(record.value("ev").toString(), "dialog") << run.describe();
-        if (record.value("ev").toString() == "message")
+        if (record.value("ev").toString() == "message") {
             EXPECT_EQ(record.value("result").toInt(), 0) << run.describe();
+        }
     }
 }
 

@@ -23,8 +23,9 @@ class QTemporaryDir;
 namespace gw::test {
 
 struct SessionOptions {
-    std::map<std::string, std::string> files; // name -> content, written into the working folder
-    std::vector<std::string> hostArguments;   // more arguments after `run SCRIPT --log FILE`
+    std::map<std::string, std::string> files =
+        {};                                      // name -> content, written into the working folder
+    std::vector<std::string> hostArguments = {}; // more arguments after `run SCRIPT --log FILE`
     int timeoutSeconds = 120;
 };
 
