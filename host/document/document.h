@@ -121,7 +121,8 @@ class Document {
 
     // ---- the live-node set ---------------------------------------------------------------------
     // True while the node is part of the document, owned parts included (result groups, frame
-    // paths and what they hold). O(1).
+    // paths and what they hold). O(1). Any pointer may be asked, even one of a closed document:
+    // it is looked up, never followed; keys need the node table below instead.
     bool contains(const Art* art) const { return live_.contains(art); }
     // The node with this key while it is part of this document; null for any other key. O(1)
     // without touching the node itself.
