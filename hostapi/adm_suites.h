@@ -205,7 +205,9 @@ GW_SLOT(ADMTrackerSuite, GetModifiers, 8);
 inline constexpr const char kADMDrawerSuite[] = "ADM Drawer Suite";
 inline constexpr int32_t kADMDrawerSuiteVersion = 7;
 struct ADMDrawerSuite {
-    GW_RESERVED(2);
+    // +0 paints the drawing bounds in the background of what is drawn on
+    void (*Clear)(DrawerRef drawer);
+    GW_RESERVED(1);
     // +8 the drawing bounds, (0, 0, width, height)
     void (*GetBoundsRect)(DrawerRef drawer, ViewRect* rect);
     GW_RESERVED(1);
@@ -253,6 +255,8 @@ struct ADMDrawerSuite {
     // +248
     void (*Destroy)(DrawerRef drawer);
 };
+GW_SLOT(ADMDrawerSuite, Clear, 0);
+GW_SLOT(ADMDrawerSuite, GetBoundsRect, 8);
 GW_SLOT(ADMDrawerSuite, SetClipRect, 16);
 GW_SLOT(ADMDrawerSuite, UnionClipRect, 24);
 GW_SLOT(ADMDrawerSuite, SetColor, 68);

@@ -1,5 +1,7 @@
 #pragma once
-// Module texts are 8-bit ISO 8859-1 (0xB0 degree, 0xB5 micro); the host works in Unicode.
+// Module texts are 8-bit ISO 8859-1 (0xB0 degree, 0xB5 micro), with one exception: the byte
+// 0xBC is the module's delta sign and reads as "Δ", not as the "¼" that ISO 8859-1 makes of it.
+// The host works in Unicode.
 
 #include <QString>
 
@@ -7,14 +9,11 @@
 
 namespace gw {
 
-inline QString fromModuleText(const char* text) {
-    return QString::fromLatin1(text ? text : "");
-}
-
-// Characters outside ISO 8859-1 become "?".
-inline std::string toModuleText(const QString& text) {
-    return text.toLatin1().toStdString();
-}
+QString fromModuleText(const char* text);
+// Characters the module has no byte for become "?".
+std::string toModuleText(const QString& text);
+// A text of the module's resources: UTF-8 of the same characters, U+00BC for the delta sign.
+QString fromModuleResourceText(const std::string& utf8);
 
 // Copies text into a module's buffer of `size` bytes, cut to fit, always NUL-terminated.
 void copyToModuleBuffer(const std::string& text, char* buffer, int size);

@@ -207,21 +207,21 @@ void snapshot(Session& session, const Arguments& args) {
 } // namespace
 
 void registerDocumentCommands(CommandTable& table) {
-    table.add("open", open);
-    table.add("new", newDocument);
+    table.add("open", outsideModalDialogs(open));
+    table.add("new", outsideModalDialogs(newDocument));
     table.add("view", view);
-    table.add("select", select);
-    table.add("select-anchors", selectAnchors);
-    table.add("deselect", deselect);
+    table.add("select", outsideModalDialogs(select));
+    table.add("select-anchors", outsideModalDialogs(selectAnchors));
+    table.add("deselect", outsideModalDialogs(deselect));
     table.add("smart-guides", smartGuides);
     table.add("decimal-separator", decimalSeparator);
     table.add("grid", grid);
     table.add("rulers", rulers);
     table.add("units", units);
-    table.add("save", save);
-    table.add("close", close);
-    table.add("undo", undo);
-    table.add("redo", redo);
+    table.add("save", outsideModalDialogs(save));
+    table.add("close", outsideModalDialogs(close));
+    table.add("undo", outsideModalDialogs(undo));
+    table.add("redo", outsideModalDialogs(redo));
     table.add("dump document", dump);
     table.add("snapshot", snapshot);
 }

@@ -1,5 +1,7 @@
 #include "host/session/session.h"
 
+#include "host/runtime/dialogs/dialog.h"
+#include "host/runtime/dialogs/dialog_manager.h"
 #include "host/runtime/log.h"
 
 namespace gw::session {
@@ -54,6 +56,16 @@ doc::Document& currentDocument(Session& session) {
     doc::Document* document = session.host().workspace().current();
     if (!document) throw ScriptError("no document is open");
     return *document;
+}
+
+CommandHandler outsideModalDialogs(CommandHandler handler) {
+    return [handler = std::move(handler)](Session& session, const Arguments& args) {
+        if (session.started() && !session.hasQuit() && session.host().hasDialogs())
+            if (const auto* dialog = session.host().dialogs().topmostModal())
+                throw ScriptError("the dialog \"" + dialog->name() +
+                                  "\" is open: the window takes no input until it closes");
+        handler(session, args);
+    };
 }
 
 } // namespace gw::session

@@ -60,4 +60,8 @@ class Session {
 // The current document; a ScriptError when none is open.
 doc::Document& currentDocument(Session& session);
 
+// A command that acts on the window behind a modal dialog, which takes no input while the
+// dialog is open: the wrapped handler refuses with a ScriptError then.
+CommandHandler outsideModalDialogs(CommandHandler handler);
+
 } // namespace gw::session

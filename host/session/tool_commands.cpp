@@ -82,14 +82,14 @@ void increaseDiameter(Session& session, const Arguments& args) {
 } // namespace
 
 void registerToolCommands(CommandTable& table) {
-    table.add("tool", chooseTool);
+    table.add("tool", outsideModalDialogs(chooseTool));
     table.add("keys", keys);
-    table.add("move", move);
-    table.add("down", down);
-    table.add("up", up);
-    table.add("click", click);
-    table.add("edit-options", editOptions);
-    table.add("increase-diameter", increaseDiameter);
+    table.add("move", outsideModalDialogs(move));
+    table.add("down", outsideModalDialogs(down));
+    table.add("up", outsideModalDialogs(up));
+    table.add("click", outsideModalDialogs(click));
+    table.add("edit-options", outsideModalDialogs(editOptions));
+    table.add("increase-diameter", outsideModalDialogs(increaseDiameter));
 }
 
 } // namespace gw::session

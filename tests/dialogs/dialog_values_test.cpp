@@ -206,5 +206,22 @@ TEST_F(Values, AUserChangeIsNotifiedAndTheDefaultHandlingSetsTheNewState) {
     EXPECT_EQ(seen.calls, 2);
 }
 
+TEST_F(Values, TheModulesDeltaByteReadsAsADeltaSignBothWays) {
+    // Templates keep the byte as U+00BC, the character ISO 8859-1 has there.
+    DialogRef fields =
+        create(makeTemplate(2, {{17, ItemKind::CheckBox, "\u00BCX", {23, 153, 26, 9}},
+                                {18, ItemKind::CheckBox, "", {54, 153, 27, 9}}}));
+    ItemRef deltaX = dialog.GetItem(fields, 17);
+    EXPECT_EQ(fromRef(deltaX)->text(), QString::fromUtf8("ΔX"));
+    EXPECT_EQ(static_cast<QCheckBox*>(fromRef(deltaX)->widget())->text(), QString::fromUtf8("ΔX"));
+    char text[16];
+    item.GetText(deltaX, text, sizeof text);
+    EXPECT_STREQ(text, "\xBCX");
+
+    ItemRef deltaY = dialog.GetItem(fields, 18);
+    item.SetText(deltaY, "\xBCY: 5 \xB0");
+    EXPECT_EQ(fromRef(deltaY)->text(), QString::fromUtf8("ΔY: 5 °"));
+}
+
 } // namespace
 } // namespace gw::dialogs::testing

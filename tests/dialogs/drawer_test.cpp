@@ -75,11 +75,11 @@ TEST_F(Drawing, XorLinesInvertAndASecondStrokeRestores) {
     }
 }
 
-TEST_F(Drawing, TextSitsOnItsBaselineInTheDrawersFonts) {
+TEST_F(Drawing, TextSitsOnItsBaselineInTheDrawersFontsWithTheModulesSigns) {
     int smallWidth = 0, boldWidth = 0, largeWidth = 0;
     const QJsonArray ops = draw([&](DrawerRef dr) {
         const ViewPoint baseline{10, 40};
-        drawer.DrawText(dr, "HH 50\xB0", &baseline);
+        drawer.DrawText(dr, "\xBCH 50\xB0", &baseline);
         smallWidth = drawer.GetTextWidth(dr, "HH 50\xB0");
         drawer.SetFont(dr, kBoldPaletteFont);
         boldWidth = drawer.GetTextWidth(dr, "HH 50\xB0");
@@ -95,7 +95,7 @@ TEST_F(Drawing, TextSitsOnItsBaselineInTheDrawersFonts) {
     EXPECT_EQ(ops[0].toObject(), (QJsonObject{{"op", "text"},
                                               {"h", 10},
                                               {"v", 40},
-                                              {"text", QString::fromUtf8("HH 50°")},
+                                              {"text", QString::fromUtf8("ΔH 50°")},
                                               {"font", kPaletteFont},
                                               {"color", 0}}));
     EXPECT_EQ(ops[1].toObject()["width"].toInt(), smallWidth);

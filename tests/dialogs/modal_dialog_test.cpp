@@ -55,6 +55,12 @@ void DrawPictureItem(ItemRef it, DrawerRef dr) {
     drawerSuite().DrawRect(dr, &bounds);
 }
 
+QJsonObject DialogItemOf(const QJsonObject& record, int id) {
+    for (const QJsonValue& described : record["items"].toArray())
+        if (described.toObject()["id"].toInt() == id) return described.toObject();
+    return {};
+}
+
 class Modal : public DialogTest {
   protected:
     Modal() {
@@ -236,6 +242,93 @@ TEST_F(Modal, ActionsAPersonCouldNotDoAreRefusedWithTheReason) {
         EXPECT_EQ(entry.GetIndex(list.GetActiveEntry(item.GetList(dialog.GetItem(toRef(&d), 7)))),
                   2);
         d.endModal(1);
+    });
+}
+
+int boxNotifications = 0;
+void CountNotification(ItemRef it, DialogNotifierRef n) {
+    ++boxNotifications;
+    itemSuite().DefaultNotify(it, n);
+}
+
+void ClearThenDefault(ItemRef it, DrawerRef dr) {
+    drawerSuite().Clear(dr);
+    itemSuite().DefaultDraw(it, dr);
+}
+
+TEST_F(Modal, ABoxClickedIntoTheStateItHasIsLeftAloneWithoutANotification) {
+    run([this](Dialog& d) {
+        ItemRef box = dialog.GetItem(toRef(&d), 6);
+        item.SetNotifyProc(box, CountNotification);
+        boxNotifications = 0;
+        const struct {
+            bool on;
+            int notifications;
+        } steps[] = {{false, 0}, {true, 1}, {true, 1}, {false, 2}};
+        for (const auto& step : steps) {
+            EXPECT_TRUE(checkItem(*manager, 6, step.on).ok());
+            EXPECT_EQ(item.GetBooleanValue(box), int(step.on));
+            EXPECT_EQ(boxNotifications, step.notifications);
+        }
+        d.endModal(1);
+    });
+}
+
+TEST_F(Modal, TheRecordShowsWhatAPersonSeesOfGroupedItemsAndPictures) {
+    run([this](Dialog& outer) {
+        DialogRef d = toRef(&outer);
+        const ViewRect nowhere{0, 0, 1, 1};
+        ItemRef page = dialog.CreateItem(d, 300, kADMItemGroupType, &nowhere, nullptr, nullptr, 0);
+        ItemRef section =
+            dialog.CreateItem(d, 301, kADMItemGroupType, &nowhere, nullptr, nullptr, 0);
+        const ViewRect labelRect{60, 20, 73, 31};
+        ItemRef label =
+            dialog.CreateItem(d, 27, kADMPictureStaticType, &labelRect, nullptr, nullptr, 0);
+        resources->pictures[16061] = solidPng(13, 11, QColor(0, 0, 0));
+        resources->pictures[16062] = solidPng(13, 11, QColor(128, 128, 128));
+        item.SetPictureID(label, 16061, "GaugewrenScaleLabel");
+        item.SetDisabledPictureID(label, 16062, "GaugewrenScaleLabelDis");
+        item.SetDrawProc(label, ClearThenDefault);
+        item.AddItem(section, label);
+        item.AddItem(page, section);
+        item.AddItem(section, page); // would hold itself: refused
+        item.AddItem(page, dialog.GetItem(d, 6));
+
+        auto described = [&](int id) {
+            log.clear();
+            EXPECT_TRUE(dumpDialog(*manager).ok());
+            return DialogItemOf(records("dialog").at(0), id);
+        };
+        EXPECT_EQ(described(27)["picture"].toInt(), 16061);
+        item.Enable(label, 0);
+        EXPECT_EQ(described(27)["picture"].toInt(), 16062);
+
+        // Hidden with its group, at any depth; shown again with it, unless hidden itself.
+        item.Show(page, 0);
+        EXPECT_FALSE(described(27)["visible"].toBool());
+        EXPECT_FALSE(described(6)["visible"].toBool());
+        EXPECT_FALSE(fromRef(label)->widget()->isVisibleTo(&outer.window()));
+        EXPECT_EQ(checkItem(*manager, 6, true).error,
+                  "item 6 of dialog \"Error Dialog\" is hidden");
+        item.Show(dialog.GetItem(d, 6), 0);
+        item.Show(page, 1);
+        EXPECT_TRUE(described(27)["visible"].toBool());
+        EXPECT_FALSE(described(6)["visible"].toBool());
+        EXPECT_EQ(item.IsVisible(section), 1);
+
+        // The label's procedure clears its area before the picture goes on it.
+        log.clear();
+        ASSERT_TRUE(dumpDialog(*manager).ok());
+        bool cleared = false;
+        for (const QJsonObject& draw : records("draw"))
+            if (draw["item"].toInt() == 27) {
+                const QJsonObject op = draw["ops"].toArray()[0].toObject();
+                EXPECT_EQ(op["op"].toString(), "clear");
+                EXPECT_EQ(op["rect"], QJsonArray({0, 0, 13, 11}));
+                cleared = true;
+            }
+        EXPECT_TRUE(cleared);
+        outer.endModal(1);
     });
 }
 

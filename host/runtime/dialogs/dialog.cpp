@@ -5,6 +5,7 @@
 #include "host/runtime/dialogs/dialog_units.h"
 #include "host/runtime/dialogs/dialog_window.h"
 #include "host/runtime/dialogs/handles.h"
+#include "host/runtime/module_text.h"
 #include "host/runtime/resources/resource_types.h"
 
 #include <QJsonArray>
@@ -33,13 +34,13 @@ Dialog::~Dialog() {
 }
 
 void Dialog::build(const resources::DialogTemplate& dialogTemplate) {
-    window_->setWindowTitle(QString::fromStdString(dialogTemplate.title));
+    window_->setWindowTitle(fromModuleResourceText(dialogTemplate.title));
     window_->setFixedSize(unitsToPixelsAcross(dialogTemplate.width),
                           unitsToPixelsDown(dialogTemplate.height));
     for (const auto& templateItem : dialogTemplate.items) {
         Item* item = createItem(templateItem.id, typeFromTemplate(templateItem.kind),
                                 toPixels(templateItem.rect));
-        item->setText(QString::fromStdString(templateItem.text));
+        item->setText(fromModuleResourceText(templateItem.text));
         if (templateItem.menuId != 0) item->fillListFromMenu(templateItem.menuId);
     }
 }
@@ -80,6 +81,12 @@ Item* Dialog::firstItemOfType(ItemType type) const {
     for (const auto& held : items_)
         if (held->type() == type) return held.get();
     return nullptr;
+}
+
+bool Dialog::groupsShow(const Item& item) const {
+    return std::none_of(items_.begin(), items_.end(), [&item](const auto& held) {
+        return held->type() == ItemType::Group && held->holds(item) && !held->isVisible();
+    });
 }
 
 std::vector<Item*> Dialog::radioGroupOf(const Item& radio) const {

@@ -55,6 +55,8 @@ class Dialog {
     // The run of consecutive radio buttons, in item order, that a radio button belongs to.
     std::vector<Item*> radioGroupOf(const Item& radio) const;
     Item* firstItemOfType(ItemType type) const;
+    // False when an item group that holds item is hidden.
+    bool groupsShow(const Item& item) const;
 
     void setDrawProc(ADMDialogDrawProc proc);
     bool hasDrawProc() const { return drawProc_ != nullptr; }

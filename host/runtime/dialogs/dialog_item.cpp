@@ -173,9 +173,19 @@ void Item::setText(const QString& text) {
 
 void Item::show(bool visible) {
     visible_ = visible;
-    if (widget_) widget_->setVisible(visible);
+    applyVisibility();
+    // What the dialog's own draw procedure puts around the items may change with them.
+    dialog_.window().update();
+}
+
+bool Item::isVisible() const {
+    return visible_ && dialog_.groupsShow(*this);
+}
+
+void Item::applyVisibility() {
+    if (widget_) widget_->setVisible(isVisible());
     for (Item* member : members_)
-        member->show(visible);
+        member->applyVisibility();
 }
 
 void Item::enable(bool enabled) {
@@ -283,10 +293,22 @@ void Item::showPictures() {
                                          : QImage());
 }
 
+int Item::shownPicture() const {
+    if (type_ != ItemType::Picture) return 0;
+    return isEnabled() || disabledPictureId_ == 0 ? pictureId_ : disabledPictureId_;
+}
+
 void Item::addMember(Item& member) {
-    if (type_ != ItemType::Group || &member == this) return;
+    if (type_ != ItemType::Group || &member == this || member.holds(*this)) return;
     if (std::find(members_.begin(), members_.end(), &member) == members_.end())
         members_.push_back(&member);
+    member.applyVisibility();
+}
+
+bool Item::holds(const Item& item) const {
+    return std::any_of(members_.begin(), members_.end(), [&item](const Item* member) {
+        return member == &item || member->holds(item);
+    });
 }
 
 void Item::removeMember(const Item& member) {
@@ -377,8 +399,10 @@ QJsonObject Item::describe() const {
     default:
         break;
     }
-    return {{"id", id_},      {"kind", logKind(type_)}, {"text", text()},
-            {"value", value}, {"enabled", enabled_},    {"visible", visible_}};
+    QJsonObject description{{"id", id_},      {"kind", logKind(type_)}, {"text", text()},
+                            {"value", value}, {"enabled", enabled_},    {"visible", isVisible()}};
+    if (type_ == ItemType::Picture) description["picture"] = shownPicture();
+    return description;
 }
 
 } // namespace gw::dialogs

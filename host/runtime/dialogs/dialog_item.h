@@ -38,7 +38,8 @@ class Item {
     QString text() const;
     void setText(const QString& text);
     void show(bool visible);
-    bool isVisible() const { return visible_; }
+    // Shown by itself and by every item group it belongs to: what a person sees.
+    bool isVisible() const;
     void enable(bool enabled);
     bool isEnabled() const { return enabled_; }
 
@@ -61,9 +62,13 @@ class Item {
     void setDisabledPicture(int resourceId);
     void setStyle(int style) { style_ = style; }
 
-    // Item groups.
+    // Picture items: the picture they show now, the disabled one while disabled; 0 for none.
+    int shownPicture() const;
+
+    // Item groups. A group that holds this one, at any depth, cannot become its member.
     void addMember(Item& member);
     void removeMember(const Item& member);
+    bool holds(const Item& item) const;
 
     void setNotifyProc(ADMItemNotifyProc proc) { notifyProc_ = proc; }
     void setDrawProc(ADMItemDrawProc proc);
@@ -88,6 +93,7 @@ class Item {
 
   private:
     void makeWidget();
+    void applyVisibility();
     void showNumber();
     void commitTypedNumber();
     void showPictures();

@@ -107,6 +107,15 @@ void Drawer::noteClip() {
     note([&] { return QJsonObject{{"op", "clip"}, {"rects", clipRects_}}; });
 }
 
+void Drawer::clear() {
+    if (auto* widget = dynamic_cast<QWidget*>(device_)) {
+        QPainter& painter = prepare();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(toQRect(bounds_), widget->palette().window());
+    }
+    note([&] { return QJsonObject{{"op", "clear"}, {"rect", toJson(bounds_)}}; });
+}
+
 void Drawer::drawLine(ViewPoint a, ViewPoint b) {
     prepare().drawLine(a.h, a.v, b.h, b.v);
     note([&] {

@@ -49,6 +49,9 @@ class Drawer {
     int32_t font() const { return fontCode_; }
     void setFont(int32_t fontCode);
 
+    // The drawing bounds in the background of the widget drawn on; on a port, which has no
+    // background of its own, nothing but the record.
+    void clear();
     void drawLine(ViewPoint a, ViewPoint b);
     void frameRect(const ViewRect& rect);
     void fillRect(const ViewRect& rect);

@@ -16,6 +16,10 @@ template <class Result = void, class Action> Result on(DrawerRef drawer, Action 
     return action(*fromRef(drawer));
 }
 
+void Clear(DrawerRef drawer) {
+    on(drawer, [](Drawer& d) { d.clear(); });
+}
+
 void GetBoundsRect(DrawerRef drawer, ViewRect* rect) {
     if (drawer && rect) *rect = fromRef(drawer)->bounds();
 }
@@ -105,6 +109,7 @@ void Destroy(DrawerRef drawer) {
 const ADMDrawerSuite& drawerSuite() {
     static const ADMDrawerSuite suite = [] {
         ADMDrawerSuite s{};
+        s.Clear = Clear;
         s.GetBoundsRect = GetBoundsRect;
         s.SetClipRect = SetClipRect;
         s.UnionClipRect = UnionClipRect;

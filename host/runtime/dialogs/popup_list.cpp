@@ -1,5 +1,7 @@
 #include "host/runtime/dialogs/popup_list.h"
 
+#include "host/runtime/module_text.h"
+
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -22,7 +24,7 @@ void PopupList::fill(const resources::Menu& menu) {
         entry->list = this;
         entry->id = menuEntry.id;
         entry->index = int(entries_.size());
-        entry->text = QString::fromStdString(menuEntry.text);
+        entry->text = fromModuleResourceText(menuEntry.text);
         entries_.push_back(std::move(entry));
     }
     if (!box_) return;

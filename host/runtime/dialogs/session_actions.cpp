@@ -49,8 +49,10 @@ ActionResult dumpDialog(DialogManager& manager) {
 }
 
 ActionResult checkItem(DialogManager& manager, int itemId, bool on) {
-    return reach(manager, itemId, {ItemType::CheckBox}, "check box",
-                 [on](Item& item) { item.userCheck(on); });
+    // A person can only click a box into the other state.
+    return reach(manager, itemId, {ItemType::CheckBox}, "check box", [on](Item& item) {
+        if (item.booleanValue() != on) item.userCheck(on);
+    });
 }
 
 ActionResult chooseRadio(DialogManager& manager, int itemId) {
