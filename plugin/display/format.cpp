@@ -100,23 +100,28 @@ int32_t RulerUnitCode() {
     return kFromRulerType[rulerType];
 }
 
-// The host renders picas itself, at the plug-in's precision for the one call. Without its
-// number formatting the scale path's compound form says the same.
+// The host renders picas itself. Without its number formatting the scale path's compound form
+// says the same.
 void FormatHostPicas(float length, char* out) {
     if (!sUser) return FormatCompound(double(length) / 12, kPicasUnit, out);
+    FormatHostLength(length, globals->settings.precision, out);
+}
+
+} // namespace
+
+void FormatHostLength(float length, int32_t precision, char* out) {
+    out[0] = 0;
+    if (!sUser) return;
     int32_t kept = 3;
     if (sPreference) {
         sPreference->GetIntegerPreference(nullptr, "precision/userWithUnits", &kept);
-        sPreference->PutIntegerPreference(nullptr, "precision/userWithUnits",
-                                          globals->settings.precision);
+        sPreference->PutIntegerPreference(nullptr, "precision/userWithUnits", precision);
     }
     unsigned char text[256] = {0};
     sUser->LengthToText(length, text);
     if (sPreference) sPreference->PutIntegerPreference(nullptr, "precision/userWithUnits", kept);
     CopyText(out, FromLengthPrefixed(text));
 }
-
-} // namespace
 
 void FormatNumber(double value, char* out) {
     char format[16];

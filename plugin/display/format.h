@@ -21,5 +21,8 @@ void FormatNumber(double value, char* out);
 // A length in points in the document's ruler units, or in the scale unit when scale
 // measuring is on. out holds 128 bytes.
 void FormatLength(float length, char* out);
+// The host's own text of a length in points in its ruler units, with `precision` decimals for
+// the one call; empty without the host's number formatting. out holds 128 bytes.
+void FormatHostLength(float length, int32_t precision, char* out);
 // The host's text of an angle with that many decimals and the degree sign.
 void FormatDegrees(float value, int32_t decimals, char* out);

@@ -207,6 +207,7 @@ struct PluginGlobals {
     // Preferences dialog, valid only while it is open.
     DialogRef page_templates[4];
     ItemRef page_groups[4];
+    int32_t preferences_open; // a second opening meanwhile would reuse the items of the first
 };
 
 // The module-wide pointer to the plug-in globals; null before Startup and after Shutdown.

@@ -146,6 +146,15 @@ void ClearMeasurements() {
     ResetEmptiedList();
 }
 
+void RebuildMeasureTexts() {
+    PluginGlobals& g = *globals;
+    const Settings& s = g.settings;
+    for (int32_t i = 0; i < g.measure_count; ++i) {
+        Measurement& m = g.measurements[i];
+        BuildMeasureText(s.annot_fields, &m.text, s.precision, s.annot_big, m.start, m.end, 0);
+    }
+}
+
 void DiscardLive() {
     PluginGlobals& g = *globals;
     if (!g.measuring || g.measure_count < 1) return;

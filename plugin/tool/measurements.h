@@ -11,6 +11,8 @@ HostErr FinishMeasurement(DocumentViewHandle view);
 // Removes one record; the others keep their order.
 void RemoveMeasurement(int32_t index);
 void ClearMeasurements();
+// The readout text of every record again, from the settings as they stand (never live).
+void RebuildMeasureTexts();
 // Drops the live record, if any.
 void DiscardLive();
 // The record at measure_count - 1; null when the list is empty.

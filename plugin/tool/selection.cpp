@@ -26,12 +26,6 @@ enum Notifier {
     kCoordinateSystemChanged,
 };
 
-// With no document open there is nothing to redraw, and no failure to report.
-HostErr InvalidateFirstView(const ViewRect& rect) {
-    DocumentViewHandle view = FirstDocumentView();
-    return view ? InvalidateRect(view, rect) : kNoErr;
-}
-
 void ReadSelectionTolerance() {
     globals->selection_tolerance = kDefaultSelectionTolerance;
     if (sPreference)
@@ -70,13 +64,8 @@ HostErr FollowFirstView() {
 }
 
 HostErr RebuildReadouts() {
-    PluginGlobals& g = *globals;
-    const Settings& s = g.settings;
-    for (int32_t i = 0; i < g.measure_count; ++i) {
-        Measurement& m = g.measurements[i];
-        BuildMeasureText(s.annot_fields, &m.text, s.precision, s.annot_big, m.start, m.end, 0);
-    }
-    return InvalidateFirstView(g.view_rect);
+    RebuildMeasureTexts();
+    return InvalidateFirstView(globals->view_rect);
 }
 
 } // namespace

@@ -81,3 +81,8 @@ HostErr InvalidateDocumentViews(bool onlyWithGrid) {
     }
     return status;
 }
+
+HostErr InvalidateFirstView(const ViewRect& rect) {
+    DocumentViewHandle view = FirstDocumentView();
+    return view ? InvalidateRect(view, rect) : kNoErr;
+}

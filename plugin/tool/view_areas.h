@@ -28,6 +28,9 @@ void AddMeasurementAreas(AreaUnion* area, int32_t first, int32_t last);
 // and keeps `status`.
 HostErr InvalidateArea(DocumentViewHandle view, const AreaUnion& area, HostErr status);
 HostErr InvalidateRect(DocumentViewHandle view, const ViewRect& rect);
+// The same in the first view; with no document open there is nothing to redraw, and no failure
+// to report.
+HostErr InvalidateFirstView(const ViewRect& rect);
 // Redraws the whole artwork area of every view of the current document, or only of those
 // whose grid is shown (the grid follows the host's Constrain Angle). The result is that of
 // the last redraw request.
