@@ -12,3 +12,7 @@ void InitOnScreenDisplayPage(DialogRef dialog);
 void ReadOnScreenDisplayPage(DialogRef dialog);
 void InitGlidescanPage(DialogRef dialog);
 void ReadGlidescanPage(DialogRef dialog);
+
+// The scale field's number-to-text procedure: six decimals, then trailing zeros and a
+// trailing point dropped ("5000", "0.25").
+int32_t FormatScaleText(ItemRef item, float value, char* text, int32_t maxLength);

@@ -8,6 +8,10 @@ constexpr int32_t kErrorDialog = 16051;
 constexpr int32_t kAboutDialog = 16050;
 constexpr int32_t kLogoPicture = 16055;
 
+// Menus filling the preference pages' popups.
+constexpr int32_t kPrecisionMenu = 700;
+constexpr int32_t kScaleUnitsMenu = 900;
+
 // The icon loader adds its two numbers: base 1 plus index 16050 is picture 16051.
 constexpr int32_t kToolIconBase = 1;
 constexpr int32_t kToolIconIndex = 16050;
