@@ -29,6 +29,7 @@ std::string trimmedNumber(double value, int precision, char separator) {
             text.pop_back();
         if (text.back() == '.') text.pop_back();
     }
+    if (text == "-0") text = "0"; // a value that rounds to nothing has no sign
     useSeparator(text, separator);
     return text;
 }
@@ -37,10 +38,11 @@ std::string picasText(double points, int precision, char separator) {
     const double picas = points / 12.0;
     const double whole = std::trunc(picas) + 0.0; // no "-0" from a negative zero
     const float rest = static_cast<float>(std::abs((picas - whole) * 12.0));
-    // Between -1 and 0 pica the whole part reads "0"; the sign must not get lost with it.
-    const std::string sign = picas < 0 && whole == 0 ? "-" : "";
-    return sign + trimmedNumber(whole, 0, separator) + "p" +
-           trimmedNumber(rest, precision, separator);
+    const std::string restText = trimmedNumber(rest, precision, separator);
+    // Between -1 and 0 pica the whole part reads "0"; the sign must not get lost with it,
+    // unless the points left over round to nothing as well.
+    const std::string sign = picas < 0 && whole == 0 && restText != "0" ? "-" : "";
+    return sign + trimmedNumber(whole, 0, separator) + "p" + restText;
 }
 
 } // namespace

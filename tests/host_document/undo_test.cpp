@@ -58,6 +58,25 @@ TEST(Undo, OneStepRevertsEverythingSinceBeginStep) {
     EXPECT_FALSE(doc->undo());
 }
 
+// The layer a person worked on is gone: the topmost one left takes over, wherever the
+// undone layer stood.
+TEST(Undo, UndoingTheCurrentLayersCreationMakesTheTopmostLayerCurrent) {
+    for (Placement where : {Placement::AboveAll, Placement::BelowAll}) {
+        auto doc = Document::createBlank(100, 100);
+        Layer* middle = doc->insertLayer(nullptr, Placement::AboveAll, "Middle");
+        doc->insertLayer(nullptr, Placement::AboveAll, "Top");
+        doc->setCurrentLayer(middle);
+        doc->beginStep();
+        Layer* added = doc->insertLayer(nullptr, where, "Added");
+        doc->setCurrentLayer(added);
+        ASSERT_EQ(doc->currentLayer(), added);
+
+        ASSERT_TRUE(doc->undo());
+        ASSERT_NE(doc->currentLayer(), nullptr);
+        EXPECT_EQ(doc->currentLayer()->title(), "Top") << static_cast<int>(where);
+    }
+}
+
 TEST(Undo, ChangesAfterAnUndoStartAFreshStep) {
     auto doc = Document::createBlank(100, 100);
     Art* root = doc->layers().front()->group();

@@ -6,6 +6,7 @@
 #include <2geom/bezier-curve.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace gw::geometry {
@@ -214,6 +215,119 @@ TEST(HitTestText, AreaTextIsTextUntilItsPathIsTestedAlone) {
     EXPECT_EQ(path->type, HitType::Segment);
     EXPECT_EQ(path->art, frame->framePath());
     EXPECT_EQ(path->anchorIndex, 1);
+}
+
+// Two candidates inside the tolerance: the nearer wins whichever lies in front, and a
+// candidate exactly at the tolerance still counts.
+TEST(HitTestChoice, NearerCandidateWinsAndTheToleranceItselfCounts) {
+    auto document = doc::Document::createBlank(1000, 1000);
+    // Straight open paths: two vertical ones ending 4 pt apart, two horizontal ones 4 pt apart.
+    doc::Art* back =
+        addPath(*document, layerGroup(*document), {anchor(0, 0), anchor(0, -100)}, false);
+    doc::Art* front =
+        addPath(*document, layerGroup(*document), {anchor(4, 0), anchor(4, -100)}, false);
+    doc::Art* flatBack =
+        addPath(*document, layerGroup(*document), {anchor(100, 500), anchor(300, 500)}, false);
+    doc::Art* flatFront =
+        addPath(*document, layerGroup(*document), {anchor(100, 504), anchor(300, 504)}, false);
+    SegmentIndex const index(*document);
+    struct Case {
+        const char* what;
+        Geom::Point probe;
+        HitType type;
+        doc::Art const* art;
+    };
+    const Case cases[] = {
+        {"nearer anchor behind", {1.4, 0}, HitType::Anchor, back},
+        {"nearer anchor in front", {2.6, 0}, HitType::Anchor, front},
+        {"nearer segment behind", {200, 501.5}, HitType::Segment, flatBack},
+        {"nearer segment in front", {200, 502.5}, HitType::Segment, flatFront},
+        {"anchor exactly at the tolerance", {-3, 0}, HitType::Anchor, back},
+        {"segment exactly at the tolerance", {200, 497}, HitType::Segment, flatBack},
+    };
+    for (Case const& c : cases) {
+        for (auto const& h : {hitTest(*document, index, {c.probe, 3, HitRequest::PathGeometry}),
+                              hitTestByScan(*document, {c.probe, 3, HitRequest::PathGeometry})}) {
+            ASSERT_TRUE(h) << c.what;
+            EXPECT_EQ(h->type, c.type) << c.what;
+            EXPECT_EQ(h->art, c.art) << c.what;
+        }
+    }
+    EXPECT_FALSE(hitTest(*document, index, {{200, 496.9}, 3, HitRequest::PathGeometry}))
+        << "just beyond the tolerance";
+}
+
+// A ring: a compound path of two squares. Its hole is outside the fill under even-odd; under
+// non-zero it is inside unless the inner square runs the other way round.
+TEST(HitTestFill, TheFillRuleDecidesWhetherTheHoleIsHit) {
+    struct Case {
+        const char* what;
+        bool evenOdd;
+        bool innerReversed;
+        bool holeHit;
+    };
+    const Case cases[] = {
+        {"even-odd", true, false, false},
+        {"non-zero, both squares the same way round", false, false, true},
+        {"non-zero, inner square reversed", false, true, false},
+    };
+    for (Case const& c : cases) {
+        auto document = doc::Document::createBlank(1000, 1000);
+        doc::Art* ring = document->createArt(doc::ArtType::CompoundPath,
+                                             doc::Placement::InsideOnTop, layerGroup(*document));
+        addPath(*document, ring, {anchor(0, 0), anchor(100, 0), anchor(100, 100), anchor(0, 100)},
+                true);
+        std::vector<doc::Anchor> inner = {anchor(25, 25), anchor(75, 25), anchor(75, 75),
+                                          anchor(25, 75)};
+        if (c.innerReversed) std::reverse(inner.begin(), inner.end());
+        addPath(*document, ring, inner, true);
+        doc::PathStyle style = ring->style();
+        style.fill = true;
+        style.evenOdd = c.evenOdd;
+        document->setStyle(ring, style);
+        SegmentIndex const index(*document);
+
+        auto const inHole = hitTest(*document, index, {{50, 50}, 3, HitRequest::AllArt});
+        EXPECT_EQ(inHole.has_value(), c.holeHit) << c.what;
+        if (inHole) EXPECT_EQ(inHole->art, ring) << c.what;
+        auto const inBand = hitTest(*document, index, {{12, 50}, 3, HitRequest::AllArt});
+        ASSERT_TRUE(inBand) << c.what;
+        EXPECT_EQ(inBand->type, HitType::Fill) << c.what;
+    }
+}
+
+// The bounds of a text frame grow by the tolerance on every side alike.
+TEST(HitTestText, TextIsHitWithinTheToleranceOnEverySide) {
+    auto document = doc::Document::createBlank(1000, 1000);
+    doc::Art* frame = document->createTextFrame(doc::TextKind::Area, doc::Placement::InsideOnTop,
+                                                layerGroup(*document));
+    document->setPath(frame->framePath(),
+                      {anchor(300, 300), anchor(500, 300), anchor(500, 400), anchor(300, 400)},
+                      true);
+    document->setTextContents(frame, "Words");
+    SegmentIndex const index(*document);
+    auto const b = document->bounds(frame);
+    ASSERT_TRUE(b);
+    double const midX = (b->left + b->right) / 2, midY = (b->top + b->bottom) / 2;
+    struct Side {
+        const char* what;
+        Geom::Point onEdge;
+        Geom::Point outward;
+    };
+    const Side sides[] = {
+        {"left", {b->left, midY}, {-1, 0}},
+        {"right", {b->right, midY}, {1, 0}},
+        {"top", {midX, b->top}, {0, 1}},
+        {"bottom", {midX, b->bottom}, {0, -1}},
+    };
+    for (Side const& s : sides) {
+        for (auto const& [distance, hits] : {std::pair{2.0, true}, std::pair{4.0, false}}) {
+            Geom::Point const probe = s.onEdge + s.outward * distance;
+            auto const h = hitTest(*document, index, {probe, 3, HitRequest::AllArt});
+            EXPECT_EQ(h.has_value(), hits) << s.what << " at " << distance;
+            if (h) EXPECT_EQ(h->art, frame) << s.what;
+        }
+    }
 }
 
 TEST(HitRequestCodes, OnlySixAndEightAreRequests) {

@@ -103,6 +103,17 @@ TEST_F(NearestPointTest, ShownHandlesOfSelectedAnchorsAreOffered) {
     }
 }
 
+// Anchors of selected paths are all looked at before any handle is.
+TEST_F(NearestPointTest, AnchorOfASelectedPathWinsOverANearerShownHandle) {
+    doc::Art* path =
+        AddPath(Layer(), {Anchor(0, 100), Anchor(100, 100, -2, 0, 2, 0), Anchor(200, 100)});
+    Select(path);
+    document->setAnchorSelection(path, 1, doc::AnchorSelection::Anchor);
+    ExpectFound(Near(101.8f, 100), path, 1, kAnchorHit, {100, 100}, "out handle 0.2 away");
+    ExpectFound(Near(98.2f, 100), path, 1, kAnchorHit, {100, 100}, "in handle 0.2 away");
+    ExpectFound(Near(104, 100), path, 1, kOutHandleHit, {102, 100}, "anchor outside the box");
+}
+
 TEST_F(NearestPointTest, RetractedHandlesAreNeverOffered) {
     doc::Art* path = AddPath(Layer(), {Anchor(0, 100), Anchor(100, 100), Anchor(200, 100)});
     Select(path);

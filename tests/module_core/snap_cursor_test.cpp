@@ -201,6 +201,21 @@ TEST_F(SnapCursorTest, AnchorPointsGetTheirSidesAndThePathAngle) {
     }
 }
 
+// Tangents of 170° in and −170° out turn by 20°, not 340°, whichever side comes first.
+TEST_F(SnapCursorTest, PathAngleDoesNotJumpWhereTheTangentsCrossTheSeam) {
+    for (float side : {1.0f, -1.0f}) {
+        const float dy = 17.36482f * side; // 100 · sin 10°
+        doc::Art* path = AddPath(
+            Layer(), {Anchor(298.4808f, 100 - dy), Anchor(200, 100), Anchor(101.5192f, 100 - dy)});
+        const Snapped s = Snap(200.5f, 100.5f);
+        ASSERT_EQ(s.kind, kAnchorHit) << side;
+        EXPECT_NEAR(g->hoverTangentIn, 170 * side, 1e-2) << side;
+        EXPECT_NEAR(g->hoverTangentOut, -170 * side, 1e-2) << side;
+        EXPECT_NEAR(g->hoverPathAngle, 160, 1e-2) << side;
+        document->removeArt(path);
+    }
+}
+
 TEST_F(SnapCursorTest, ShownHandlesGiveTheirHandleKind) {
     doc::Art* path = AddBumps(true, true);
     Select(path);
@@ -347,6 +362,14 @@ TEST_F(SnapCursorTest, SmartGuidesSnapOrLeaveTheCursorExactlyAlone) {
     EXPECT_EQ(g->snap.hoverArt, HandleOf(path));
     EXPECT_EQ(g->hoverKind, kHoverAnchor);
     EXPECT_EQ(g->hoverPathAngle, 90);
+
+    // A cursor already on the point is snapped too, not left alone for being unmoved.
+    const Snapped on = Snap(200, 100);
+    EXPECT_EQ(on.result, 1);
+    EXPECT_EQ(on.point.x, 200);
+    EXPECT_EQ(on.point.y, 100);
+    EXPECT_EQ(on.kind, kAnchorHit);
+    EXPECT_EQ(g->hoverKind, kHoverAnchor);
 }
 
 // The guide lines the host was handed, from its observation log.

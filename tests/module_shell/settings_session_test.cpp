@@ -86,7 +86,7 @@ TEST(ModuleSettings, FirstRunWritesEveryDefaultAndReadsNothing) {
     EXPECT_EQ(gw::test::Text(reads.front(), "prefix"), "");
 }
 
-TEST(ModuleSettings, StoredValuesOutsideTheirRangeAreForcedOnRead) {
+TEST(ModuleSettings, StoredValuesOutsideTheirRangeAreForcedOnReadAndItsEdgesKept) {
     struct Case {
         const char* key;
         const char* type;
@@ -94,16 +94,38 @@ TEST(ModuleSettings, StoredValuesOutsideTheirRangeAreForcedOnRead) {
         double expected;
     };
     const Case cases[] = {
-        {"ring_mode", "int", "9", 4},           {"ring_mode", "int", "-1", 4},
-        {"icon_num", "int", "-1", 0},           {"icon_num", "int", "4", 0},
-        {"set_angle", "int", "3", 4},           {"set_angle", "int", "2", 2},
-        {"set_distance", "int", "-2", 4},       {"scale", "real", "0", 9.999999974752427e-7},
-        {"scale", "real", "2000000", 1000000},  {"retained_measures", "int", "0", 1},
-        {"retained_measures", "int", "51", 50}, {"annot_delay", "int", "100", 99},
-        {"annot_delay", "int", "0", 1},         {"radii_lines", "int", "2", 3},
-        {"radii_lines", "int", "1001", 1000},   {"precision", "int", "5", 4},
-        {"precision", "int", "1", 2},           {"annot_pos", "int", "7", 7}, // taken as stored
-        {"scale_units", "int", "99", 99},                                     // taken as stored
+        {"ring_mode", "int", "9", 4},
+        {"ring_mode", "int", "-1", 4},
+        {"icon_num", "int", "-1", 0},
+        {"icon_num", "int", "4", 0},
+        {"set_angle", "int", "3", 4},
+        {"set_angle", "int", "2", 2},
+        {"set_distance", "int", "-2", 4},
+        {"scale", "real", "0", 9.999999974752427e-7},
+        {"scale", "real", "2000000", 1000000},
+        {"retained_measures", "int", "0", 1},
+        {"retained_measures", "int", "51", 50},
+        {"annot_delay", "int", "100", 99},
+        {"annot_delay", "int", "0", 1},
+        {"radii_lines", "int", "2", 3},
+        {"radii_lines", "int", "1001", 1000},
+        {"precision", "int", "5", 4},
+        {"precision", "int", "1", 2},
+        {"annot_pos", "int", "7", 7},     // taken as stored
+        {"scale_units", "int", "99", 99}, // taken as stored
+        // The edges of each range are inside it: kept as stored.
+        {"ring_mode", "int", "7", 7},
+        {"ring_mode", "int", "0", 0},
+        {"icon_num", "int", "3", 3},
+        {"precision", "int", "4", 4},
+        {"precision", "int", "2", 2},
+        {"retained_measures", "int", "50", 50},
+        {"retained_measures", "int", "1", 1},
+        {"annot_delay", "int", "99", 99},
+        {"radii_lines", "int", "3", 3},
+        {"radii_lines", "int", "1000", 1000},
+        {"scale", "real", "1000000", 1000000},
+        {"set_distance", "int", "1", 1},
     };
     // One session per round, each key at most once in a round.
     std::vector<bool> done(std::size(cases), false);

@@ -101,6 +101,11 @@ TEST_F(FormatTest, ScaleUnitsConvertAndName) {
         {-1, 1, 72 / 25.4f * 1000, "1 m"},
         {5, 1, 0.00003f * 72, "0 in"},   // no zero threshold, but it rounds to 0
         {5, 1, -0.00003f * 72, "-0 in"}, // and keeps its sign
+        {3, 1, 0, "0p0"},                // an exact zero has no sign in compound units
+        {3, 1, -0.0f, "0p0"},
+        {6, 1, 0, "0 ft 0 in"},
+        {6, 1, -0.0f, "0 ft 0 in"},
+        {9, 1, 0, "0 mi 0 ft"},
     };
     for (const auto& c : cases) {
         Scale(c.units, c.scale);
@@ -130,6 +135,15 @@ TEST_F(FormatTest, RulerUnitsOfTheDocument) {
         g->decimal_separator[0] = c.separator;
         EXPECT_EQ(Length(c.points), c.text) << int(c.units) << ", " << c.points << " pt";
     }
+}
+
+// The threshold hides only what would print as zero at the finest precision.
+TEST_F(FormatTest, JustAboveTheZeroThresholdDigitsAndSignShow) {
+    document->setRulerUnits(doc::RulerUnits::Inches);
+    g->settings.precision = 4;
+    EXPECT_EQ(Length(-0.0002f * 72), "-0.0002 in");
+    EXPECT_EQ(Length(0.0002f * 72), "0.0002 in");
+    EXPECT_EQ(Length(-0.00003f * 72), "0 in");
 }
 
 TEST_F(FormatTest, PicasAreTheHostsTextAtOurPrecision) {

@@ -8,6 +8,7 @@
 #include "host/runtime/host_objects.h"
 #include "host/runtime/preference_store.h"
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -169,6 +170,27 @@ TEST_F(ToolHandlersTest, ShiftConstrainsTheLiveEndAndDropsItsRing) {
     ExpectPoint(live.end, {100, 0});
 }
 
+// Within 22.5° of an axis the line goes onto the axis, otherwise onto the diagonal.
+TEST_F(ToolHandlersTest, ShiftPutsTheLineOnTheNearestOfEightDirections) {
+    host().setModifiers(kShiftKey);
+    const struct {
+        float degrees, expected;
+    } cases[] = {
+        {24, 45},  {21, 0},    {66, 45},   {69, 90},     {-24, -45},   {-21, 0},   {114, 135},
+        {111, 90}, {156, 135}, {159, 180}, {-156, -135}, {-114, -135}, {-69, -90}, {-66, -45},
+    };
+    for (const auto& c : cases) {
+        Measurement m{};
+        m.start = {100, 100};
+        const float radians = c.degrees * float(M_PI) / 180;
+        m.end = {100 + 100 * std::cos(radians), 100 + 100 * std::sin(radians)};
+        ASSERT_TRUE(ConstrainEnd(&m)) << c.degrees;
+        const float angle =
+            std::atan2(m.end.y - m.start.y, m.end.x - m.start.x) * 180 / float(M_PI);
+        EXPECT_NEAR(angle, c.expected, 1e-3) << c.degrees;
+    }
+}
+
 TEST_F(ToolHandlersTest, TheInfoPanelShowsTheCursorAndTheLiveMeasure) {
     const std::map<int32_t, float>& info = host().objects().infoValues;
     Move({12, 34});
@@ -260,6 +282,25 @@ TEST_F(ToolHandlersTest, AltGrabsAnEndpointAndResumesTheMeasureFromTheOtherEnd) 
     Move({30, 40});
     ExpectPoint(g->measurements[1].end, {30, 40});
     ExpectPoint(g->measurements[0].start, {10, 200});
+}
+
+// An end is within reach up to five pixels away on both axes; the sixth is outside. The only
+// kept record is reachable like any other.
+TEST_F(ToolHandlersTest, AltReachesAnEndFivePixelsAwayButNotSix) {
+    Retain({100, 100}, {200, 100}, {300, 300, 360, 340});
+    host().setModifiers(kAltKey);
+    const struct {
+        RealPoint at;
+        int32_t grabIndex, grabStart;
+    } cases[] = {
+        {{105, 105}, 0, 1},  {{95, 95}, 0, 1},   {{205, 95}, 0, 0},   {{195, 105}, 0, 0},
+        {{106, 100}, -1, 0}, {{100, 94}, -1, 0}, {{194, 100}, -1, 0}, {{200, 106}, -1, 0},
+    };
+    for (const auto& c : cases) {
+        Move(c.at);
+        EXPECT_EQ(g->grab_index, c.grabIndex) << c.at.x << "," << c.at.y;
+        if (c.grabIndex == 0) EXPECT_EQ(g->grab_start, c.grabStart) << c.at.x << "," << c.at.y;
+    }
 }
 
 TEST_F(ToolHandlersTest, RetainedMeasuresAgeOutWithTheTimer) {

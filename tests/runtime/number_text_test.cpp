@@ -25,19 +25,39 @@ TEST_P(LengthText, ShowsTheUnitsNotation) {
     EXPECT_EQ(lengthText(c.points, c.units, c.precision, c.separator), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, LengthText,
-                         ::testing::Values(Length{72, RulerUnits::Inches, 3, '.', "1 in"},
-                                           Length{100, RulerUnits::Inches, 3, '.', "1.389 in"},
-                                           Length{100, RulerUnits::Inches, 3, ',', "1,389 in"},
-                                           Length{72, RulerUnits::Millimeters, 3, '.', "25.4 mm"},
-                                           Length{72, RulerUnits::Centimeters, 1, '.', "2.5 cm"},
-                                           Length{12.5, RulerUnits::Points, 3, '.', "12.5 pt"},
-                                           Length{100, RulerUnits::Pixels, 3, '.', "100 px"},
-                                           Length{18, RulerUnits::Picas, 3, '.', "1p6"},
-                                           Length{-54, RulerUnits::Picas, 3, '.', "-4p6"},
-                                           Length{-6, RulerUnits::Picas, 3, '.', "-0p6"},
-                                           Length{13.5, RulerUnits::Picas, 3, ',', "1p1,5"}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Units, LengthText,
+    ::testing::Values(Length{72, RulerUnits::Inches, 3, '.', "1 in"},
+                      Length{100, RulerUnits::Inches, 3, '.', "1.389 in"},
+                      Length{100, RulerUnits::Inches, 3, ',', "1,389 in"},
+                      Length{72, RulerUnits::Millimeters, 3, '.', "25.4 mm"},
+                      Length{72, RulerUnits::Centimeters, 1, '.', "2.5 cm"},
+                      Length{12.5, RulerUnits::Points, 3, '.', "12.5 pt"},
+                      Length{100, RulerUnits::Pixels, 3, '.', "100 px"},
+                      Length{18, RulerUnits::Picas, 3, '.', "1p6"},
+                      Length{-54, RulerUnits::Picas, 3, '.', "-4p6"},
+                      Length{-6, RulerUnits::Picas, 3, '.', "-0p6"},
+                      Length{13.5, RulerUnits::Picas, 3, ',', "1p1,5"},
+                      Length{0, RulerUnits::Picas, 3, '.', "0p0"},
+                      Length{-0.0001, RulerUnits::Picas, 3, '.', "0p0"},
+                      Length{40.0 / 3, RulerUnits::Picas, 4, '.', "1p1.3333"},
+                      Length{100, RulerUnits::Centimeters, 3, '.', "3.528 cm"},
+                      Length{-100, RulerUnits::Centimeters, 2, '.', "-3.53 cm"},
+                      Length{0.0001, RulerUnits::Inches, 4, '.', "0 in"},
+                      Length{-0.0001, RulerUnits::Inches, 4, '.', "0 in"},
+                      Length{-0.0144, RulerUnits::Inches, 4, '.', "-0.0002 in"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST(RulerType, EachHostRulerTypeNamesItsUnits) {
+    using U = RulerUnits;
+    const std::pair<int32_t, std::optional<U>> types[] = {
+        {0, U::Inches}, {1, U::Millimeters}, {2, U::Points},
+        {3, U::Picas},  {4, U::Centimeters}, {5, U::Points},
+        {6, U::Pixels}, {7, std::nullopt},   {-1, std::nullopt},
+    };
+    for (const auto& [type, units] : types)
+        EXPECT_EQ(rulerUnitsFromType(type), units) << type;
+}
 
 TEST(NumberText, HasExactlyTheDecimalsAskedForRoundedAsPrintfDoes) {
     EXPECT_EQ(numberText(1.75, 2, '.'), "1.75");
