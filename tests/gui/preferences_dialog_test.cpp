@@ -1,0 +1,93 @@
+// The preferences dialog in the real window: opened from the toolbox and the Edit menu, worked
+// with the mouse, and its OK applied to the readouts on the canvas.
+#include "gui_fixture.h"
+
+#include "host/runtime/dialogs/dialog.h"
+#include "host/runtime/dialogs/dialog_item.h"
+#include "host/runtime/dialogs/dialog_manager.h"
+#include "host/runtime/host_objects.h"
+#include "host/ui/toolbox.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QJsonArray>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace gw::test {
+namespace {
+
+constexpr int kNextButton = 4;
+constexpr int kOKButton = 1;
+constexpr int kCancelButton = 2;
+constexpr int kLargerTypesize = 64;
+
+void clickItem(dialogs::Dialog& dialog, int id) {
+    QWidget* widget = dialog.item(id)->widget();
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(widget->isVisible()) << "item " << id << " is not shown";
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+}
+
+// The fonts of the readout texts drawn on the canvas since the log was cleared.
+std::set<int> readoutFonts(const GuiDriver& gui) {
+    std::set<int> fonts;
+    for (const QJsonObject& record : gui.log)
+        if (record["ev"].toString() == "draw" && record.contains("view"))
+            for (const QJsonValue& op : record["ops"].toArray())
+                if (op["op"].toString() == "text") fonts.insert(op["font"].toInt());
+    return fonts;
+}
+
+TEST(PreferencesWindow, TheToolboxOpensTheDialogAndOKAppliesTheChangeToTheReadoutsOnScreen) {
+    GuiDriver gui;
+    gui.openDrawing(pageDrawing(""));
+    gui.window().findChild<QAction*>("viewActualSize")->trigger();
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    gui.click(gui.pixelOf({50, 250}));
+    gui.moveTo(gui.pixelOf({150, 250}));
+    gui.click(gui.pixelOf({150, 250}));
+    QApplication::processEvents();
+
+    // A person goes to the On-Screen Display page with Next and clears "Larger typesize".
+    std::vector<std::string> opened;
+    gui.host().dialogs().setModalHook([&](dialogs::Dialog& dialog) {
+        opened.push_back(dialog.name());
+        clickItem(dialog, kNextButton);
+        clickItem(dialog, kNextButton);
+        EXPECT_TRUE(dialog.item(kLargerTypesize)->booleanValue());
+        clickItem(dialog, kLargerTypesize);
+        EXPECT_FALSE(dialog.item(kLargerTypesize)->booleanValue());
+        clickItem(dialog, kOKButton);
+    });
+    gui.clearLog();
+    const Tool* gaugewren = gui.host().objects().toolNamed("Gaugewren Tool");
+    QTest::mouseDClick(gui.window().toolbox().buttonFor(gaugewren), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(opened, (std::vector<std::string>{"GaugewrenPreferenceDLOG"}));
+    EXPECT_EQ(readoutFonts(gui), (std::set<int>{kBoldPaletteFont}))
+        << "the readout on the canvas is drawn again in the smaller type";
+
+    // Edit › Gaugewren Tool Options… opens it again, on the page last shown, with the change.
+    bool reopenedAsLeft = false;
+    gui.host().dialogs().setModalHook([&](dialogs::Dialog& dialog) {
+        opened.push_back(dialog.name());
+        reopenedAsLeft = dialog.item(kLargerTypesize)->isVisible() &&
+                         !dialog.item(kLargerTypesize)->booleanValue();
+        clickItem(dialog, kCancelButton);
+    });
+    QAction* options = gui.window().findChild<QAction*>("editToolOptions");
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->text().toStdString(), "Gaugewren Tool Options\u2026");
+    options->trigger();
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(reopenedAsLeft);
+}
+
+} // namespace
+} // namespace gw::test
