@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QJsonArray>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -87,6 +88,42 @@ TEST(PreferencesWindow, TheToolboxOpensTheDialogAndOKAppliesTheChangeToTheReadou
     options->trigger();
     EXPECT_EQ(opened.size(), 2u);
     EXPECT_TRUE(reopenedAsLeft);
+}
+
+TEST(PreferencesWindow, EveryLabelFitsItsItemAndTheLinePicturesStandClearOfTheirButtons) {
+    GuiDriver gui;
+    bool looked = false;
+    gui.host().dialogs().setModalHook([&](dialogs::Dialog& dialog) {
+        looked = true;
+        for (const auto& item : dialog.items()) {
+            auto* button = qobject_cast<QAbstractButton*>(item->widget());
+            if (!button || item->type() == dialogs::ItemType::PushButton ||
+                item->type() == dialogs::ItemType::DefaultButton ||
+                item->type() == dialogs::ItemType::CancelButton)
+                continue;
+            EXPECT_LE(button->sizeHint().width(), item->bounds().right - item->bounds().left)
+                << "item " << item->id() << " \"" << item->text().toStdString() << "\" is cut";
+        }
+        // "Measure in red" and "Measure in black" end before their pictures begin.
+        const struct {
+            int radio;
+            int pictureLeft;
+        } samples[] = {{14, 143}, {15, 288}};
+        for (const auto& sample : samples) {
+            const QWidget* radio = dialog.item(sample.radio)->widget();
+            const QStyle* style = radio->style();
+            const int textLeft = radio->x() +
+                                 style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                 style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+            const int textWidth =
+                radio->fontMetrics().horizontalAdvance(dialog.item(sample.radio)->text());
+            EXPECT_LT(textLeft + textWidth, sample.pictureLeft) << "item " << sample.radio;
+        }
+        clickItem(dialog, kCancelButton);
+    });
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    gui.window().findChild<QAction*>("editToolOptions")->trigger();
+    EXPECT_TRUE(looked);
 }
 
 } // namespace

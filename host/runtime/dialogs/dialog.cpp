@@ -15,7 +15,8 @@
 namespace gw::dialogs {
 namespace {
 
-constexpr int kControlFontPixels = 11;
+// Templates are laid out for a narrow face; at this size the labels of this face fit them.
+constexpr int kControlFontPixels = 10;
 
 } // namespace
 

@@ -45,6 +45,19 @@ QRect widgetGeometry(ItemType type, const ViewRect& bounds, const QWidget& widge
     return rect;
 }
 
+constexpr int kSmallestLabelPixels = 8;
+
+// A label wider than its item would be cut or run into what lies beside it: it gets a smaller
+// face, down to a size still readable.
+void fitLabelToWidth(QAbstractButton& button, int width) {
+    QFont font = button.parentWidget() ? button.parentWidget()->font() : button.font();
+    button.setFont(font);
+    while (button.sizeHint().width() > width && font.pixelSize() > kSmallestLabelPixels) {
+        font.setPixelSize(font.pixelSize() - 1);
+        button.setFont(font);
+    }
+}
+
 } // namespace
 
 Item::Item(Dialog& dialog, int id, ItemType type, const ViewRect& bounds)
@@ -163,9 +176,11 @@ void Item::setText(const QString& text) {
         return;
     }
     text_ = text;
-    if (auto* button = qobject_cast<QAbstractButton*>(widget_))
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
         button->setText(buttonLabel(text));
-    else if (auto* label = qobject_cast<QLabel*>(widget_))
+        if (type_ == ItemType::CheckBox || type_ == ItemType::RadioButton)
+            fitLabelToWidth(*button, bounds_.right - bounds_.left);
+    } else if (auto* label = qobject_cast<QLabel*>(widget_))
         label->setText(text);
     else if (auto* frame = qobject_cast<QGroupBox*>(widget_))
         frame->setTitle(text);
