@@ -22,10 +22,15 @@ double lib2geomLength(Cubic const& c) {
 }
 
 template <double (*Length)(Cubic const&)> void BM_BezierLength(benchmark::State& state) {
-    CurveSet const& set = curveSet(static_cast<CurveKind>(state.range(0)), state.range(1));
+    CurveSet const& set =
+        curveSet(static_cast<CurveKind>(state.range(0)), static_cast<double>(state.range(1)));
     double maxError = 0;
-    for (std::size_t i = 0; i < set.cubics.size(); ++i)
-        maxError = std::max(maxError, std::abs(Length(set.cubics[i]) - set.referenceLengths[i]));
+    int overFlatness = 0;
+    for (std::size_t i = 0; i < set.cubics.size(); ++i) {
+        double const error = std::abs(Length(set.cubics[i]) - set.referenceLengths[i]);
+        maxError = std::max(maxError, error);
+        if (error > kFlatness) ++overFlatness;
+    }
     for (auto _ : state)
         for (Cubic const& c : set.cubics)
             benchmark::DoNotOptimize(Length(c));
@@ -34,17 +39,27 @@ template <double (*Length)(Cubic const&)> void BM_BezierLength(benchmark::State&
                                                      benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);
     state.counters["max_err_pt"] = maxError;
+    state.counters["over_flatness"] = overFlatness;
 }
 
-void lengthArgs(benchmark::internal::Benchmark* b) {
+// Every kind at every size: the whole corpus.
+void corpusArgs(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"kind", "size"});
+    for (int kind = 0; kind < kKindCount; ++kind)
+        for (double size : kSizes)
+            b->Args({kind, static_cast<int64_t>(size)});
+}
+
+// The nearest point on the first three kinds at two sizes.
+void nearestArgs(benchmark::internal::Benchmark* b) {
     b->ArgNames({"kind", "size"});
     for (int kind = 0; kind < 3; ++kind)
         for (int size : {100, 1000})
             b->Args({kind, size});
 }
 
-BENCHMARK(BM_BezierLength<ourLength>)->Name("BezierLength/ours")->Apply(lengthArgs);
-BENCHMARK(BM_BezierLength<lib2geomLength>)->Name("BezierLength/lib2geom")->Apply(lengthArgs);
+BENCHMARK(BM_BezierLength<ourLength>)->Name("BezierLength/ours")->Apply(corpusArgs);
+BENCHMARK(BM_BezierLength<lib2geomLength>)->Name("BezierLength/lib2geom")->Apply(corpusArgs);
 
 // Probes spread around each curve.
 std::vector<Geom::Point> probesFor(CurveSet const& set, double size) {
@@ -78,7 +93,7 @@ void BM_NearestPoint(benchmark::State& state) {
     state.counters["max_dev_pt"] = maxDeviation;
 }
 
-BENCHMARK(BM_NearestPoint)->Name("NearestPoint/lib2geom")->Apply(lengthArgs);
+BENCHMARK(BM_NearestPoint)->Name("NearestPoint/lib2geom")->Apply(nearestArgs);
 
 } // namespace
 } // namespace gw::bench

@@ -1,7 +1,9 @@
 #include "host/geometry/bezier.h"
 
 #include <2geom/bezier-curve.h>
+#include <2geom/polynomial.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace gw::geometry {
@@ -69,6 +71,27 @@ double adaptiveLength(Velocity const& v, double from, double to, double toleranc
            adaptiveLength(v, mid, to, 0.5 * tolerance, depth + 1);
 }
 
+// Where the speed has a local minimum inside (0, 1), in order; a cusp is one (the speed reaches
+// zero there). The speed has a kink or a sharp bend at such a point, which both rules of an
+// estimate can miss alike, so the difference between them is a bound only on pieces that end
+// there. They are the roots of d|v|²/dt = 2 v·v' at which that cubic turns from negative to
+// positive.
+int speedMinima(Velocity const& v, double t[3]) {
+    double const aa = Geom::dot(v.a, v.a), ab = Geom::dot(v.a, v.b), bb = Geom::dot(v.b, v.b);
+    double const ac = Geom::dot(v.a, v.c), bc = Geom::dot(v.b, v.c);
+    auto const slope = [&](double s) { return ((2 * aa * s + 3 * ab) * s + bb + 2 * ac) * s + bc; };
+    auto const bend = [&](double s) { return (6 * aa * s + 6 * ab) * s + bb + 2 * ac; };
+    int found = 0;
+    for (double root : Geom::solve_cubic(2 * aa, 3 * ab, bb + 2 * ac, bc)) {
+        // The closed form loses digits when the leading terms nearly vanish; Newton restores them.
+        for (int i = 0; i < 2 && bend(root) > 0; ++i)
+            root -= slope(root) / bend(root);
+        if (root > 0 && root < 1 && bend(root) > 0 && found < 3) t[found++] = root;
+    }
+    std::sort(t, t + found);
+    return found;
+}
+
 Geom::CubicBezier toLib2geom(Cubic const& c) {
     return Geom::CubicBezier(c[0], c[1], c[2], c[3]);
 }
@@ -81,7 +104,15 @@ Cubic fromLib2geom(Geom::CubicBezier const& c) {
 
 double bezierLength(Cubic const& cubic, double flatness) {
     double const tolerance = flatness >= kFinestFlatness ? flatness : kFinestFlatness;
-    return adaptiveLength(Velocity(cubic), 0.0, 1.0, tolerance, 0);
+    Velocity const v(cubic);
+    double ends[5] = {0.0};
+    int const minima = speedMinima(v, ends + 1);
+    ends[minima + 1] = 1.0;
+    double length = 0;
+    // Each piece gets the share of the tolerance its width has, as halving does below.
+    for (int i = 0; i <= minima; ++i)
+        length += adaptiveLength(v, ends[i], ends[i + 1], tolerance * (ends[i + 1] - ends[i]), 0);
+    return length;
 }
 
 double bezierLength(Geom::Point p0, Geom::Point p1, Geom::Point p2, Geom::Point p3,

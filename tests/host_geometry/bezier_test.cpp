@@ -1,3 +1,4 @@
+#include "bench/geometry/cubic_corpus.h"
 #include "host/geometry/bezier.h"
 #include "reference_geometry.h"
 
@@ -32,6 +33,23 @@ const NamedCubic kCurves[] = {
 TEST(BezierLength, MatchesReferenceWithinFlatness) {
     for (auto const& [name, cubic] : kCurves) {
         EXPECT_NEAR(bezierLength(cubic, kFlatness), reference::length(cubic), kFlatness) << name;
+    }
+}
+
+// The first curves of the benchmark corpus's hardest kinds: where the speed has a kink or a sharp
+// bend inside the curve, and two estimates of a whole interval agree while both are wrong.
+TEST(BezierLength, HardestCorpusKindsWithinFlatness) {
+    using bench::CurveKind;
+    for (CurveKind kind :
+         {CurveKind::NearCusp, CurveKind::Cusp, CurveKind::BackTracking, CurveKind::Random}) {
+        for (double size : bench::kSizes) {
+            bench::CurveSet const set = bench::makeCurveSet(kind, size, 50);
+            for (std::size_t i = 0; i < set.cubics.size(); ++i)
+                ASSERT_NEAR(bezierLength(set.cubics[i], kFlatness), set.referenceLengths[i],
+                            kFlatness)
+                    << bench::kKindNames[static_cast<int>(kind)] << " size " << size << " curve "
+                    << i;
+        }
     }
 }
 

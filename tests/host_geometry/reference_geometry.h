@@ -43,13 +43,49 @@ inline long double simpson(Cubic const& c, long double a, long double b, long do
            simpson(c, m, b, fm, frm, fb, right, tol / 2, depth - 1);
 }
 
+// Golden-section search for the least of a unimodal function on [lo, hi], in extended precision.
+template <class F> long double goldenMinimum(F f, long double lo, long double hi) {
+    long double const ratio = (std::sqrt(5.0L) - 1) / 2;
+    for (int i = 0; i < 200 && hi - lo > 1e-18L; ++i) {
+        long double const m1 = hi - ratio * (hi - lo), m2 = lo + ratio * (hi - lo);
+        if (f(m1) < f(m2))
+            hi = m2;
+        else
+            lo = m1;
+    }
+    return (lo + hi) / 2;
+}
+
+// The speed's local minima (cusps among them), found by sampling and refined by golden section:
+// Simpson's estimate, too, can miss a kink inside an interval, so pieces end at them.
+inline int speedMinima(Cubic const& c, long double t[8]) {
+    constexpr int kSamples = 512;
+    int found = 0;
+    long double before = speed(c, 0), here = speed(c, 1.0L / kSamples);
+    for (int i = 1; i < kSamples && found < 8; ++i) {
+        long double const after = speed(c, (i + 1.0L) / kSamples);
+        if (here < before && here <= after)
+            t[found++] = goldenMinimum([&](long double s) { return speed(c, s); },
+                                       (i - 1.0L) / kSamples, (i + 1.0L) / kSamples);
+        before = here, here = after;
+    }
+    return found;
+}
+
 inline double length(Cubic const& c) {
-    // Start from 16 pieces so that no feature hides between the first samples.
+    long double ends[10] = {0};
+    int const minima = speedMinima(c, ends + 1);
+    ends[minima + 1] = 1;
+    // Each piece starts from 16 parts so that no feature hides between the first samples.
     long double total = 0;
-    for (int i = 0; i < 16; ++i) {
-        long double const a = i / 16.0L, b = (i + 1) / 16.0L, m = (a + b) / 2;
-        long double const fa = speed(c, a), fm = speed(c, m), fb = speed(c, b);
-        total += simpson(c, a, b, fa, fm, fb, (b - a) / 6 * (fa + 4 * fm + fb), 1e-11L, 40);
+    for (int piece = 0; piece <= minima; ++piece) {
+        long double const from = ends[piece], width = ends[piece + 1] - from;
+        for (int i = 0; i < 16; ++i) {
+            long double const a = from + width * i / 16, b = from + width * (i + 1) / 16;
+            long double const m = (a + b) / 2;
+            long double const fa = speed(c, a), fm = speed(c, m), fb = speed(c, b);
+            total += simpson(c, a, b, fa, fm, fb, (b - a) / 6 * (fa + 4 * fm + fb), 1e-10L, 40);
+        }
     }
     return static_cast<double>(total);
 }
@@ -67,17 +103,10 @@ inline double nearestDistance(Cubic const& c, Geom::Point p, int samples = 20000
         long double const d = distanceTo(c, t, p);
         if (d < best) best = d, bestT = t;
     }
-    long double lo = std::fmax(0.0L, bestT - 1.0L / samples);
-    long double hi = std::fmin(1.0L, bestT + 1.0L / samples);
-    long double const ratio = (std::sqrt(5.0L) - 1) / 2;
-    for (int i = 0; i < 200 && hi - lo > 1e-18L; ++i) {
-        long double const m1 = hi - ratio * (hi - lo), m2 = lo + ratio * (hi - lo);
-        if (distanceTo(c, m1, p) < distanceTo(c, m2, p))
-            hi = m2;
-        else
-            lo = m1;
-    }
-    return static_cast<double>(std::fmin(best, distanceTo(c, (lo + hi) / 2, p)));
+    long double const refined = goldenMinimum([&](long double t) { return distanceTo(c, t, p); },
+                                              std::fmax(0.0L, bestT - 1.0L / samples),
+                                              std::fmin(1.0L, bestT + 1.0L / samples));
+    return static_cast<double>(std::fmin(best, distanceTo(c, refined, p)));
 }
 
 } // namespace gw::geometry::reference
