@@ -25,6 +25,7 @@ void Document::setAttributes(Art* art, uint32_t mask, uint32_t value) {
     if (changed == attr::Selected) {
         // Selection is session state: a host does not undo a click.
         E::content(art).attributes = next;
+        ++matchVersion_;
         E::notify(*this, ChangeKind::Modified, art);
         return;
     }

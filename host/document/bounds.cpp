@@ -101,23 +101,35 @@ void addPointText(const Document& d, const Art& frame, Box& box) {
             box.add(m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty);
 }
 
-void addArt(const Document& d, const Art& art, Box& box) {
+void addArt(const Document& d, const Art& art, Box& box, bool cached);
+
+// Containers take their members' cached bounds, so an edit re-measures only what it touched;
+// every member goes through its own entry, so that forgetting one reaches all its owners.
+void addMember(const Document& d, const Art& member, Box& box, bool cached) {
+    if (!cached) {
+        addArt(d, member, box, false);
+    } else if (const NodeEntry* node = d.liveNode(member.key())) {
+        if (const auto b = d.bounds(*node)) box.add(*b);
+    }
+}
+
+void addArt(const Document& d, const Art& art, Box& box, bool cached) {
     switch (art.type()) {
     case ArtType::Path:
         addPath(art, box);
         break;
     case ArtType::PluginArt:
-        addArt(d, *art.resultGroup(), box);
+        addMember(d, *art.resultGroup(), box, cached);
         break;
     case ArtType::TextFrame:
         if (art.framePath())
-            addPath(*art.framePath(), box);
+            addMember(d, *art.framePath(), box, cached);
         else
             addPointText(d, art, box);
         break;
     default:
         for (auto& child : art.children())
-            addArt(d, *child, box);
+            addMember(d, *child, box, cached);
         break;
     }
 }
@@ -129,11 +141,19 @@ std::optional<ArtRect> Document::bounds(const Art* art) const {
     return node ? bounds(*node) : std::nullopt;
 }
 
+std::optional<ArtRect> Document::freshBounds(const Art* art) const {
+    if (!contains(art)) return std::nullopt;
+    Box box;
+    addArt(*this, *art, box, false);
+    return box.empty() ? std::nullopt : std::optional<ArtRect>(box.rect());
+}
+
 void Document::measure(const NodeEntry& node) const {
     Box box;
-    addArt(*this, *node.art, box);
+    addArt(*this, *node.art, box, true);
     node.bounds = box.empty() ? std::nullopt : std::optional<ArtRect>(box.rect());
-    node.boundsVersion = version_;
+    node.boundsKnown = true;
+    node.boundsResources = resourcesVersion_;
 }
 
 } // namespace gw::doc

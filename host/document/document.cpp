@@ -211,6 +211,7 @@ void Document::deselectAll() {
                         [](AnchorSelection s) { return s != AnchorSelection::None; });
         if (!art->has(attr::Selected) && !anchorsSelected) return;
         auto& content = E::content(art);
+        if (content.attributes & attr::Selected) ++matchVersion_;
         content.attributes &= ~attr::Selected;
         std::fill(content.path.selection.begin(), content.path.selection.end(),
                   AnchorSelection::None);

@@ -67,7 +67,12 @@ struct NodeEntry {
 
   private:
     friend class Document;
-    mutable uint64_t boundsVersion = UINT64_MAX; // bounds hold until the document next changes
+    friend struct DocumentEdit;
+    // The bounds hold until the node or something under it changes, or the document-wide
+    // settings that text is measured by change (the stamp is theirs). Unknown bounds imply
+    // unknown bounds all the way up, so forgetting can stop at the first unknown ancestor.
+    mutable bool boundsKnown = false;
+    mutable uint64_t boundsResources = 0;
     mutable std::optional<ArtRect> bounds;
 };
 
@@ -168,9 +173,11 @@ class Document {
     // Geometric bounds (no stroke); nullopt for empty groups and paths without anchors.
     std::optional<ArtRect> bounds(const Art* art) const;
     std::optional<ArtRect> bounds(const NodeEntry& node) const {
-        if (node.boundsVersion != version_) measure(node);
+        if (!node.boundsKnown || node.boundsResources != resourcesVersion_) measure(node);
         return node.bounds;
     }
+    // Measured now with nothing taken from the cache: what bounds() must agree with.
+    std::optional<ArtRect> freshBounds(const Art* art) const;
 
     // ---- selection (not recorded for undo, like a host) -----------------------------------------
     void deselectAll();
@@ -226,7 +233,10 @@ class Document {
 
     // ---- change tracking -----------------------------------------------------------------------
     uint64_t version() const { return version_; } // grows with every change
-    uint32_t serial() const { return serial_; }   // unique among the documents of the process
+    // Grows with every change that can alter which art a match finds: art inserted, removed or
+    // moved, attributes changed. Geometry, style and text edits leave it.
+    uint64_t matchVersion() const { return matchVersion_; }
+    uint32_t serial() const { return serial_; } // unique among the documents of the process
     using Listener = std::function<void(const ArtChange&)>;
     int addListener(Listener listener);
     void removeListener(int id);
@@ -251,6 +261,8 @@ class Document {
     std::vector<std::unique_ptr<Layer>> layerGraveyard_;
     std::unique_ptr<UndoLog> undo_;
     uint64_t version_ = 0;
+    uint64_t matchVersion_ = 0;
+    uint64_t resourcesVersion_ = 0;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextListenerId_ = 1;
     std::vector<std::unique_ptr<DocumentView>> views_;

@@ -15,6 +15,9 @@ void DocumentEdit::record(Document& d, UndoRecord r) {
 
 void DocumentEdit::notify(Document& d, ChangeKind kind, const Art* art) {
     ++d.version_;
+    if (kind == ChangeKind::Inserted || kind == ChangeKind::Removed) ++d.matchVersion_;
+    if (kind == ChangeKind::Resources) ++d.resourcesVersion_;
+    if (art) forgetBounds(d, art);
     // A copy, so a listener may remove itself while being called.
     auto listeners = d.listeners_;
     for (auto& [id, listener] : listeners)
@@ -26,6 +29,18 @@ void DocumentEdit::notifySubtree(Document& d, ChangeKind kind, const Art* art) {
     for (auto& child : art->children_)
         notifySubtree(d, kind, child.get());
     if (art->owned_) notifySubtree(d, kind, art->owned_.get());
+}
+
+void DocumentEdit::forgetBounds(Document& d, const Art* art) {
+    auto entry = [&](const Art* a) -> NodeEntry* {
+        return a->key_ >> 32 == d.serial_ ? &d.nodes_[a->key_ & 0xffffffffu] : nullptr;
+    };
+    if (NodeEntry* node = entry(art)) node->boundsKnown = false;
+    for (const Art* up = art->parent_; up; up = up->parent_) {
+        NodeEntry* node = entry(up);
+        if (!node || !node->boundsKnown) break;
+        node->boundsKnown = false;
+    }
 }
 
 void DocumentEdit::setLive(Document& d, Art* art, bool live) {

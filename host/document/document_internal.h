@@ -55,6 +55,8 @@ struct Document::UndoLog {
 struct DocumentEdit {
     static void record(Document& d, UndoRecord r);
     static void notify(Document& d, ChangeKind kind, const Art* art);
+    // The node's bounds and its ancestors' are measured again when next asked.
+    static void forgetBounds(Document& d, const Art* art);
     static void notifySubtree(Document& d, ChangeKind kind, const Art* art);
 
     static void attach(Document& d, Art* parent, std::size_t index, std::unique_ptr<Art> art);
@@ -69,7 +71,9 @@ struct DocumentEdit {
     // Records the node's content, lets change() edit it, tells the listeners.
     template <class Change> static void modify(Document& d, Art* art, Change change) {
         record(d, ChangedArt{art, art->content_});
+        const uint32_t attributes = art->content_.attributes;
         change(art->content_);
+        if (art->content_.attributes != attributes) ++d.matchVersion_;
         notify(d, ChangeKind::Modified, art);
     }
     static ArtContent& content(Art* art) { return art->content_; }

@@ -45,6 +45,7 @@ UndoRecord DocumentEdit::revert(Document& d, UndoRecord& record) {
                 attach(d, r.oldParent, r.oldIndex, std::move(owned));
                 return back;
             } else if constexpr (std::is_same_v<R, ChangedArt>) {
+                if (r.art->content_.attributes != r.before.attributes) ++d.matchVersion_;
                 std::swap(r.art->content_, r.before);
                 notify(d, ChangeKind::Modified, r.art);
                 return std::move(r);

@@ -17,8 +17,9 @@ struct ArtSet {
     std::vector<ArtHandle> arts;
 };
 
-// The module asks for the same matching art on every cursor move; the answer holds until the
-// document changes, so the last few answers are kept rather than walking the tree each time.
+// The module asks for the same matching art on every cursor move; the answer holds until art
+// comes, goes or changes its attributes (an edit of a path's geometry leaves it), so the last few
+// answers are kept rather than walking the tree each time.
 struct MatchAnswer {
     uint32_t document = 0;
     uint64_t version = 0;
@@ -32,14 +33,14 @@ const std::vector<ArtHandle>& matching(const doc::Document& document,
                                        const std::vector<doc::MatchSpec>& specs) {
     static std::vector<MatchAnswer> answers;
     std::erase_if(answers, [&](const MatchAnswer& answer) {
-        return answer.document != document.serial() || answer.version != document.version();
+        return answer.document != document.serial() || answer.version != document.matchVersion();
     });
     for (const MatchAnswer& answer : answers)
         if (answer.specs == specs) return answer.arts;
     if (answers.size() == kKeptAnswers) answers.erase(answers.begin());
     MatchAnswer& answer = answers.emplace_back();
     answer.document = document.serial();
-    answer.version = document.version();
+    answer.version = document.matchVersion();
     answer.specs = specs;
     for (const doc::Art* art : document.matchArt(specs))
         answer.arts.push_back(handleOf(art));
