@@ -3,7 +3,6 @@
 #include <2geom/bezier-curve.h>
 #include <2geom/polynomial.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace gw::geometry {
@@ -86,9 +85,12 @@ int speedMinima(Velocity const& v, double t[3]) {
         // The closed form loses digits when the leading terms nearly vanish; Newton restores them.
         for (int i = 0; i < 2 && bend(root) > 0; ++i)
             root -= slope(root) / bend(root);
-        if (root > 0 && root < 1 && bend(root) > 0 && found < 3) t[found++] = root;
+        if (!(root > 0 && root < 1 && bend(root) > 0) || found == 3) continue;
+        int at = found++; // kept in order as they come
+        for (; at > 0 && t[at - 1] > root; --at)
+            t[at] = t[at - 1];
+        t[at] = root;
     }
-    std::sort(t, t + found);
     return found;
 }
 
