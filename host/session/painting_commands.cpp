@@ -1,9 +1,10 @@
 // Painting the annotations, as a window does at its next paint: after every command for what
-// the command invalidated, and for the whole view on `draw`.
+// the command invalidated, and for the whole view on `draw`. The artwork beneath is painted only
+// for a snapshot: the draw records are the same over any background, and painting a large
+// drawing after every command would make a session crawl.
 #include "host/runtime/dialogs/drawer_port.h"
 #include "host/session/arguments.h"
 #include "host/session/session.h"
-#include "host/ui/artwork_painter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -29,13 +30,15 @@ PlacedView place(Host& host, const doc::DocumentView* view) {
     return {};
 }
 
-// Onto the artwork, as a window would: exclusive-or drawing needs the artwork beneath it.
+// Onto a frame kept from one command to the next, as large as the view.
 void paint(Host& host, doc::DocumentView& view, const std::vector<ViewRect>& areas) {
     const PlacedView placed = place(host, &view);
     if (!placed.document || view.width() <= 0 || view.height() <= 0) return;
-    QImage frame(view.width(), view.height(), QImage::Format_RGB32);
+    static QImage frame;
+    if (frame.width() != view.width() || frame.height() != view.height())
+        frame = QImage(view.width(), view.height(), QImage::Format_RGB32);
+    frame.fill(Qt::white);
     QPainter painter(&frame);
-    ui::ArtworkPainter(*placed.document, view).paint(painter);
     DrawerPort port{&painter, placed.index};
     host.drawAnnotations(&view, toPortRef(port), areas);
 }
