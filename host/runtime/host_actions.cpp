@@ -1,5 +1,6 @@
 #include "host/runtime/host_actions.h"
 
+#include "host/runtime/document_suites/document_index.h"
 #include "host/runtime/host.h"
 #include "host/runtime/number_text.h"
 #include "host/runtime/preference_store.h"
@@ -33,6 +34,7 @@ const UnitChoice* unitChoiceFor(doc::RulerUnits units) {
 
 doc::Document& openDocument(Host& host, std::unique_ptr<doc::Document> document) {
     doc::Document* added = host.workspace().add(std::move(document));
+    docsuites::prepareForTracking(*added);
     doc::DocumentView& view = *added->views().front();
     view.fitRect(added->documentRect());
     host.notify(kDocumentOpenedNotifier);

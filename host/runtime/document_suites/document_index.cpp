@@ -18,4 +18,9 @@ const geometry::SegmentIndex& segmentIndexFor(doc::Document& document) {
     return *index;
 }
 
+void prepareForTracking(doc::Document& document) {
+    segmentIndexFor(document);
+    document.forEachArt([&](doc::Art* art) { document.bounds(art); });
+}
+
 } // namespace gw::docsuites

@@ -9,4 +9,8 @@ namespace gw::docsuites {
 
 const geometry::SegmentIndex& segmentIndexFor(doc::Document& document);
 
+// Builds the index and measures every object now, as a drawing opens, so that the first cursor
+// move on it costs no more than the next.
+void prepareForTracking(doc::Document& document);
+
 } // namespace gw::docsuites
