@@ -191,7 +191,27 @@ QTransform artToViewTransform(const doc::DocumentView& view) {
 }
 
 ArtworkPainter::ArtworkPainter(const doc::Document& document, const doc::DocumentView& view)
-    : document_(document), view_(view) {}
+    : document_(document), view_(view) {
+    const double z = view.zoom() > 0 ? view.zoom() : 1;
+    const doc::ArtPoint o = view.origin();
+    shown_ = {o.x, o.y, static_cast<float>(o.x + view.width() / z),
+              static_cast<float>(o.y - view.height() / z)};
+}
+
+// Only paths are culled: their bounds are exact, and a drawing is mostly paths. Groups hand the
+// test down to their members; text is painted whatever its estimated bounds say.
+bool ArtworkPainter::mayShow(const doc::Art& art) const {
+    if (art.type() != doc::ArtType::Path && art.type() != doc::ArtType::CompoundPath) return true;
+    const doc::NodeEntry* node = document_.liveNode(art.key());
+    const std::optional<doc::ArtRect> box = node ? document_.bounds(*node) : std::nullopt;
+    if (!box) return node == nullptr;
+    const doc::PathStyle& style = art.style();
+    // A miter reaches out by half the width times the limit; a square cap by half the diagonal.
+    double reach = 2 / (view_.zoom() > 0 ? view_.zoom() : 1);
+    if (style.stroke) reach += 0.5 * style.strokeWidth * std::max(1.5f, style.miterLimit);
+    return box->left - reach <= shown_.right && box->right + reach >= shown_.left &&
+           box->bottom - reach <= shown_.top && box->top + reach >= shown_.bottom;
+}
 
 void ArtworkPainter::paint(QPainter& painter) const {
     painter.save();
@@ -218,7 +238,7 @@ void ArtworkPainter::paint(QPainter& painter) const {
 }
 
 void ArtworkPainter::paintArt(QPainter& painter, const doc::Art& art) const {
-    if (art.has(doc::attr::Hidden)) return;
+    if (art.has(doc::attr::Hidden) || !mayShow(art)) return;
     switch (art.type()) {
     case doc::ArtType::Group:
         paintChildren(painter, art);

@@ -21,12 +21,15 @@ class ArtworkPainter {
     void paint(QPainter& painter) const;
 
   private:
+    // False for art wholly outside the view, its stroke and a pixel of smoothing included.
+    bool mayShow(const doc::Art& art) const;
     void paintArt(QPainter& painter, const doc::Art& art) const;
     void paintChildren(QPainter& painter, const doc::Art& container) const;
     void paintText(QPainter& painter, const doc::Art& frame) const;
 
     const doc::Document& document_;
     const doc::DocumentView& view_;
+    doc::ArtRect shown_; // the view's area in artwork points
 };
 
 // Has the host send the annotators' draw message for the whole view onto the painter, over the
