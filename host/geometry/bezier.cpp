@@ -1,9 +1,9 @@
 #include "host/geometry/bezier.h"
 
 #include <2geom/bezier-curve.h>
-#include <2geom/polynomial.h>
 
 #include <cmath>
+#include <utility>
 
 namespace gw::geometry {
 namespace {
@@ -73,23 +73,34 @@ double adaptiveLength(Velocity const& v, double from, double to, double toleranc
 // Where the speed has a local minimum inside (0, 1), in order; a cusp is one (the speed reaches
 // zero there). The speed has a kink or a sharp bend at such a point, which both rules of an
 // estimate can miss alike, so the difference between them is a bound only on pieces that end
-// there. They are the roots of d|v|²/dt = 2 v·v' at which that cubic turns from negative to
-// positive.
-int speedMinima(Velocity const& v, double t[3]) {
+// there. They are where d|v|²/dt = 2 v·v', a cubic, crosses zero upwards: between the turning
+// points of that cubic it is monotonic, so each crossing is bracketed and found by bisection,
+// which no rounding or non-finite input can lead astray.
+int speedMinima(Velocity const& v, double t[2]) {
     double const aa = Geom::dot(v.a, v.a), ab = Geom::dot(v.a, v.b), bb = Geom::dot(v.b, v.b);
     double const ac = Geom::dot(v.a, v.c), bc = Geom::dot(v.b, v.c);
     auto const slope = [&](double s) { return ((2 * aa * s + 3 * ab) * s + bb + 2 * ac) * s + bc; };
-    auto const bend = [&](double s) { return (6 * aa * s + 6 * ab) * s + bb + 2 * ac; };
+    // The slope's own turning points: roots of 6aa·s² + 6ab·s + (bb + 2ac).
+    double ends[4] = {0.0};
+    int count = 1;
+    double const qa = 6 * aa, qb = 6 * ab, qc = bb + 2 * ac, disc = qb * qb - 4 * qa * qc;
+    if (qa != 0 && disc > 0) {
+        double const q = -0.5 * (qb + std::copysign(std::sqrt(disc), qb));
+        double r1 = q / qa, r2 = q != 0 ? qc / q : r1;
+        if (r1 > r2) std::swap(r1, r2);
+        for (double r : {r1, r2})
+            if (r > ends[count - 1] && r < 1) ends[count++] = r;
+    }
+    ends[count] = 1.0;
     int found = 0;
-    for (double root : Geom::solve_cubic(2 * aa, 3 * ab, bb + 2 * ac, bc)) {
-        // The closed form loses digits when the leading terms nearly vanish; Newton restores them.
-        for (int i = 0; i < 2 && bend(root) > 0; ++i)
-            root -= slope(root) / bend(root);
-        if (!(root > 0 && root < 1 && bend(root) > 0) || found == 3) continue;
-        int at = found++; // kept in order as they come
-        for (; at > 0 && t[at - 1] > root; --at)
-            t[at] = t[at - 1];
-        t[at] = root;
+    for (int i = 0; i < count; ++i) {
+        double lo = ends[i], hi = ends[i + 1];
+        if (!(slope(lo) < 0 && slope(hi) > 0)) continue;
+        for (int step = 0; step < 52 && hi - lo > 1e-15; ++step) {
+            double const mid = 0.5 * (lo + hi);
+            (slope(mid) < 0 ? lo : hi) = mid;
+        }
+        t[found++] = 0.5 * (lo + hi);
     }
     return found;
 }
@@ -107,7 +118,7 @@ Cubic fromLib2geom(Geom::CubicBezier const& c) {
 double bezierLength(Cubic const& cubic, double flatness) {
     double const tolerance = flatness >= kFinestFlatness ? flatness : kFinestFlatness;
     Velocity const v(cubic);
-    double ends[5] = {0.0};
+    double ends[4] = {0.0};
     int const minima = speedMinima(v, ends + 1);
     ends[minima + 1] = 1.0;
     double length = 0;
