@@ -1,5 +1,9 @@
 #include "host/runtime/faults.h"
 
+#include "host/document/art.h"
+
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace gw {
@@ -13,6 +17,19 @@ std::optional<HostErr> errorCode(std::string_view text) {
     if (error == std::errc() && end == text.data() + text.size()) return number;
     if (text.size() == 4) return FourCharCode(text[0], text[1], text[2], text[3]);
     return std::nullopt;
+}
+
+// The text engine operations a module calls, by their suite slot names.
+constexpr std::array<std::string_view, 12> kTextEngineCalls = {
+    "GetCharStyle", "GetNormalCharStyle", "CreateCharStyle",   "IsNull",
+    "GetFeatures",  "SetFeatures",        "Initialize",        "GetFontSize",
+    "SetFontSize",  "SetLeading",         "SetNamedCharStyle", "InsertAfter"};
+
+bool isArtTypeName(std::string_view name) {
+    for (doc::ArtType type : {doc::ArtType::Group, doc::ArtType::Path, doc::ArtType::CompoundPath,
+                              doc::ArtType::PluginArt, doc::ArtType::TextFrame})
+        if (name == doc::artTypeName(type)) return true;
+    return false;
 }
 
 } // namespace
@@ -47,10 +64,20 @@ std::optional<std::string> addFault(FaultInjection& faults, const std::string& w
         faults.toolAdd = true;
     } else if (what == "art-create") {
         faults.artCreate = true;
+    } else if (auto type = rest("art-create:")) {
+        if (!isArtTypeName(*type))
+            return "--fail " + what +
+                   ": the art type must be group, path, compound-path, plugin-art or text-frame";
+        faults.artCreateTypes.insert(*type);
+    } else if (auto call = rest("text-engine:")) {
+        if (std::find(kTextEngineCalls.begin(), kTextEngineCalls.end(), *call) ==
+            kTextEngineCalls.end())
+            return "--fail " + what + ": no text engine operation of that name";
+        faults.textEngineCalls.insert(*call);
     } else {
         return "--fail " + what +
                ": expected suite:NAME, icon:RESOURCE, tool-add, pref-write:KEY[=CODE], "
-               "notifier-add:HOST-NOTIFIER or art-create";
+               "notifier-add:HOST-NOTIFIER, art-create[:TYPE] or text-engine:OPERATION";
     }
     return std::nullopt;
 }

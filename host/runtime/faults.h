@@ -9,7 +9,7 @@
 namespace gw {
 
 // WHAT is suite:NAME, icon:RESOURCE, tool-add, pref-write:KEY[=CODE],
-// notifier-add:HOST-NOTIFIER or art-create. Returns what is
+// notifier-add:HOST-NOTIFIER, art-create[:TYPE] or text-engine:OPERATION. Returns what is
 // wrong with it, or nothing when it was added.
 std::optional<std::string> addFault(FaultInjection& faults, const std::string& what);
 

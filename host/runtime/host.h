@@ -34,7 +34,9 @@ struct FaultInjection {
     std::set<std::string> notifierAdds; // adding a notifier for this host notifier fails
     std::set<int> icons;                // this picture resource loads as an unusable icon
     bool toolAdd = false;
-    bool artCreate = false;
+    bool artCreate = false;                // creating art of any type fails
+    std::set<std::string> artCreateTypes;  // ... of these types ("group", "text-frame", ...)
+    std::set<std::string> textEngineCalls; // these text engine operations fail ("InsertAfter")
 };
 
 // The host's own settings the module reads.

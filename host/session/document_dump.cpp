@@ -37,15 +37,20 @@ QJsonObject styleJson(const doc::PathStyle& style) {
         out.insert("width", rounded(style.strokeWidth));
         out.insert("cap", kCaps[static_cast<int>(style.cap)]);
         out.insert("join", kJoins[static_cast<int>(style.join)]);
+        out.insert("miterLimit", rounded(style.miterLimit));
         if (!style.dash.empty()) {
             QJsonArray dash;
             for (float d : style.dash)
                 dash.append(rounded(d));
             out.insert("dash", dash);
+            out.insert("dashOffset", rounded(style.dashOffset));
         }
     }
+    if (style.fill && style.fillOverprint) out.insert("fillOverprint", true);
+    if (style.stroke && style.strokeOverprint) out.insert("strokeOverprint", true);
     if (style.evenOdd) out.insert("evenOdd", true);
     if (style.clip) out.insert("clip", true);
+    if (style.lockClip) out.insert("lockClip", true);
     return out;
 }
 
@@ -115,6 +120,10 @@ QJsonObject artJson(const doc::Document& document, const doc::Art& art) {
         if (!text.charStyle.empty())
             out.insert("charStyle", QString::fromStdString(text.charStyle));
         out.insert("fontSize", rounded(document.fontSize(&art)));
+        out.insert("leading", rounded(document.leading(&art)));
+        const doc::Matrix& m = text.matrix;
+        out.insert("matrix", QJsonArray{rounded(m.a), rounded(m.b), rounded(m.c), rounded(m.d),
+                                        rounded(m.tx), rounded(m.ty)});
         out.insert("style", styleJson(art.style()));
         if (const doc::Art* path = art.framePath()) out.insert("path", artJson(document, *path));
         break;
@@ -161,7 +170,8 @@ QJsonObject dumpDocument(const doc::Document& document) {
     QJsonArray graphicStyles;
     for (auto& style : document.resources().graphicStyles)
         graphicStyles.append(QJsonObject{{"name", QString::fromStdString(style.name)},
-                                         {"style", styleJson(style.style)}});
+                                         {"style", styleJson(style.style)},
+                                         {"resolution", rounded(style.resolution)}});
     QJsonArray charStyles;
     for (auto& style : document.resources().charStyles) {
         QJsonObject entry{{"name", QString::fromStdString(style.name)}};

@@ -83,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "pref: TYPE must be bool, int, real or text, not \"float\""},
         WrongLine{"fault", "start --fail everything\n", 1,
                   "start: --fail everything: expected suite:NAME, icon:RESOURCE, tool-add, "
-                  "pref-write:KEY[=CODE], notifier-add:HOST-NOTIFIER or art-create"},
+                  "pref-write:KEY[=CODE], notifier-add:HOST-NOTIFIER, art-create[:TYPE] or "
+                  "text-engine:OPERATION"},
+        WrongLine{"textEngineCall", "start --fail text-engine:Render\n", 1,
+                  "start: --fail text-engine:Render: no text engine operation of that name"},
         WrongLine{"quitInADialog", "start --module " GW_TEST_MODULE "\nabout\nquit\n", 3,
                   "quit: the host cannot quit while a module's message is running (a dialog is "
                   "open)"},

@@ -53,6 +53,8 @@ HostErr AddNotifier(PluginRef self, const char* name, const char* type, Notifier
 
 HostErr Notify(const char* type, void* notifyData) {
     if (!type || !Host::running()) return kBadParameterErr;
+    if (ObservationLog::enabled())
+        ObservationLog::record({{"ev", "notification"}, {"type", fromModuleText(type)}});
     Host::current().notify(type, notifyData);
     return kNoErr;
 }

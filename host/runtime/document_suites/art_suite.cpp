@@ -16,7 +16,8 @@ HostErr NewArt(int16_t type, int16_t paintOrder, ArtHandle prep, ArtHandle* newA
     doc::Document* document = currentDocument();
     doc::Art* reference = liveArt(prep);
     if (!reference) return refusal();
-    if (artCreationFails()) return kInjectedFaultErr;
+    if (inLockedLayer(*reference)) return kLockedLayerErr;
+    if (artCreationFails(static_cast<doc::ArtType>(type))) return kInjectedFaultErr;
     doc::Art* art = document->createArt(static_cast<doc::ArtType>(type),
                                         static_cast<doc::Placement>(paintOrder), reference);
     if (!art) return kBadParameterErr;

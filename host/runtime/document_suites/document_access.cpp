@@ -86,8 +86,17 @@ int selectionTolerancePixels() {
     return host.settings().selectionToleranceDefault;
 }
 
-bool artCreationFails() {
-    return Host::running() && Host::current().faults().artCreate;
+bool inLockedLayer(const doc::Art& art) {
+    const doc::Art* node = &art;
+    while (node->parent())
+        node = node->parent();
+    return node->isLayerGroup() && node->has(doc::attr::Locked);
+}
+
+bool artCreationFails(doc::ArtType type) {
+    if (!Host::running()) return false;
+    const FaultInjection& faults = Host::current().faults();
+    return faults.artCreate || faults.artCreateTypes.contains(doc::artTypeName(type));
 }
 
 } // namespace gw::docsuites

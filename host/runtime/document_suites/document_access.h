@@ -62,7 +62,13 @@ void logArtChange(const char* op, const doc::Art& art, QJsonObject details = {})
 // The host's integer preference "selectionTolerance" (screen pixels), or its default.
 int selectionTolerancePixels();
 
+// New art refused because its layer is locked.
+constexpr HostErr kLockedLayerErr = FourCharCode('L', 'O', 'C', 'K');
+
+// True when art sits in a layer that is not editable: nothing may be added next to it.
+bool inLockedLayer(const doc::Art& art);
+
 // The injected art-creation failure, for the module's failure paths.
-bool artCreationFails();
+bool artCreationFails(doc::ArtType type);
 
 } // namespace gw::docsuites

@@ -30,7 +30,7 @@ HostErr GetDocumentTextResources(TextResourcesRef* resources) {
     *resources = nullptr;
     doc::Document* document = currentDocument();
     if (!document) return kNoDocumentErr;
-    *resources = textResourcesObjects().create({document});
+    *resources = newReference(textResourcesObjects(), {document});
     return kNoErr;
 }
 

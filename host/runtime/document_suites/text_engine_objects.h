@@ -1,12 +1,15 @@
 #pragma once
 // The text engine's reference-counted objects. A reference lives from its creation (count 1)
-// until its last Release; a released reference is refused.
+// until its last Release; a released reference is refused. Every reference handed out counts in
+// the handle ledger until it is released, so one a module forgets shows as a leak.
 
 #include "host/document/document.h"
 #include "host/runtime/document_suites/handle_registry.h"
+#include "host/runtime/ledger.h"
 #include "hostapi/types.h"
 
 #include <string>
+#include <utility>
 
 namespace gw::docsuites {
 
@@ -16,11 +19,13 @@ constexpr TextEngineErr kTextBadParameter = 11; // a null out pointer or name
 constexpr TextEngineErr kTextNoDocument = 12;   // the reference's document has been closed
 
 struct TextResourcesObject {
+    static constexpr const char* kKind = "text resources";
     doc::Document* document = nullptr;
     int references = 1;
 };
 
 struct CharStyleObject {
+    static constexpr const char* kKind = "character style";
     doc::Document* document = nullptr;
     std::string name; // empty: the null style
     int references = 1;
@@ -28,11 +33,13 @@ struct CharStyleObject {
 
 // Features are a value of their own until they are set into a style.
 struct CharFeaturesObject {
+    static constexpr const char* kKind = "character features";
     doc::CharFeatures features;
     int references = 1;
 };
 
 struct TextRangeObject {
+    static constexpr const char* kKind = "text range";
     doc::Document* document = nullptr;
     doc::TextRange range;
     int references = 1;
@@ -46,16 +53,27 @@ HandleRegistry<TextRangeObject, TextRangeRef>& textRangeObjects();
 // The object's document when it is still open; null when it has been closed.
 doc::Document* openDocument(doc::Document* document);
 
-template <class Registry, class Ref> TextEngineErr addReference(Registry& registry, Ref ref) {
-    auto* object = registry.find(ref);
+// A new object with its first reference.
+template <class Object, class Ref>
+Ref newReference(HandleRegistry<Object, Ref>& registry, Object object = {}) {
+    ledger().opened(Object::kKind);
+    return registry.create(std::move(object));
+}
+
+template <class Object, class Ref>
+TextEngineErr addReference(HandleRegistry<Object, Ref>& registry, Ref ref) {
+    Object* object = registry.find(ref);
     if (!object) return kTextBadReference;
     ++object->references;
+    ledger().opened(Object::kKind);
     return 0;
 }
 
-template <class Registry, class Ref> TextEngineErr releaseReference(Registry& registry, Ref ref) {
-    auto* object = registry.find(ref);
+template <class Object, class Ref>
+TextEngineErr releaseReference(HandleRegistry<Object, Ref>& registry, Ref ref) {
+    Object* object = registry.find(ref);
     if (!object) return kTextBadReference;
+    ledger().closed(Object::kKind);
     if (--object->references == 0) registry.dispose(ref);
     return 0;
 }

@@ -37,6 +37,11 @@ TextEngineErr statusCode(doc::TextStatus status) {
     return static_cast<TextEngineErr>(status);
 }
 
+// A test's injected failure of the operation of that name.
+bool injectedFailure(const char* call) {
+    return Host::running() && Host::current().faults().textEngineCalls.contains(call);
+}
+
 // ---- document text resources -----------------------------------------------------------------
 
 TextEngineErr resourcesDocument(TextResourcesRef ref, doc::Document** document) {
@@ -56,34 +61,37 @@ TextEngineErr ReleaseResources(TextResourcesRef ref) {
 TextEngineErr GetCharStyle(TextResourcesRef ref, const char16_t* name, CharStyleRef* style) {
     if (!name || !style) return kTextBadParameter;
     *style = nullptr;
+    if (injectedFailure("GetCharStyle")) return kInjectedFaultErr;
     doc::Document* document = nullptr;
     if (TextEngineErr err = resourcesDocument(ref, &document)) return err;
     const std::string title = utf16ToUtf8(name);
     const bool present = document->charStyle(title) != nullptr;
-    *style = charStyleObjects().create({document, present ? title : std::string()});
+    *style = newReference(charStyleObjects(), {document, present ? title : std::string()});
     return 0;
 }
 
 TextEngineErr GetNormalCharStyle(TextResourcesRef ref, CharStyleRef* style) {
     if (!style) return kTextBadParameter;
     *style = nullptr;
+    if (injectedFailure("GetNormalCharStyle")) return kInjectedFaultErr;
     doc::Document* document = nullptr;
     if (TextEngineErr err = resourcesDocument(ref, &document)) return err;
-    *style = charStyleObjects().create({document, document->normalCharStyle().name});
+    *style = newReference(charStyleObjects(), {document, document->normalCharStyle().name});
     return 0;
 }
 
 TextEngineErr CreateCharStyle(TextResourcesRef ref, const char16_t* name, CharStyleRef* style) {
     if (!name || !style) return kTextBadParameter;
     *style = nullptr;
+    if (injectedFailure("CreateCharStyle")) return kInjectedFaultErr;
     doc::Document* document = nullptr;
     if (TextEngineErr err = resourcesDocument(ref, &document)) return err;
     const std::string title = utf16ToUtf8(name);
     const doc::TextStatus status = document->createCharStyle(title);
     if (status != doc::TextStatus::Ok && status != doc::TextStatus::StyleExists)
         return statusCode(status);
-    *style = charStyleObjects().create(
-        {document, status == doc::TextStatus::Ok ? title : std::string()});
+    *style = newReference(charStyleObjects(),
+                          {document, status == doc::TextStatus::Ok ? title : std::string()});
     return 0;
 }
 
@@ -118,6 +126,7 @@ TextEngineErr ReleaseStyle(CharStyleRef ref) {
 
 TextEngineErr IsNull(CharStyleRef ref, int32_t* isNull) {
     if (!isNull) return kTextBadParameter;
+    if (injectedFailure("IsNull")) return kInjectedFaultErr;
     doc::Document* document = nullptr;
     const doc::CharStyle* style = nullptr;
     const TextEngineErr err = styleOf(ref, &document, &style);
@@ -129,14 +138,16 @@ TextEngineErr IsNull(CharStyleRef ref, int32_t* isNull) {
 TextEngineErr GetFeatures(CharStyleRef ref, CharFeaturesRef* features) {
     if (!features) return kTextBadParameter;
     *features = nullptr;
+    if (injectedFailure("GetFeatures")) return kInjectedFaultErr;
     doc::Document* document = nullptr;
     const doc::CharStyle* style = nullptr;
     if (TextEngineErr err = styleOf(ref, &document, &style)) return err;
-    *features = charFeaturesObjects().create({style->features});
+    *features = newReference(charFeaturesObjects(), {style->features});
     return 0;
 }
 
 TextEngineErr SetFeatures(CharStyleRef ref, CharFeaturesRef featuresRef) {
+    if (injectedFailure("SetFeatures")) return kInjectedFaultErr;
     const CharFeaturesObject* features = charFeaturesObjects().find(featuresRef);
     if (!features) return kTextBadReference;
     doc::Document* document = nullptr;
@@ -166,7 +177,9 @@ TextEngineErr ReleaseFeatures(CharFeaturesRef ref) {
 
 TextEngineErr Initialize(CharFeaturesRef* features) {
     if (!features) return kTextBadParameter;
-    *features = charFeaturesObjects().create();
+    *features = nullptr;
+    if (injectedFailure("Initialize")) return kInjectedFaultErr;
+    *features = newReference(charFeaturesObjects());
     return 0;
 }
 
@@ -174,6 +187,7 @@ TextEngineErr GetFontSize(CharFeaturesRef ref, int32_t* isAssigned, float* size)
     const CharFeaturesObject* features = charFeaturesObjects().find(ref);
     if (!features) return kTextBadReference;
     if (!isAssigned || !size) return kTextBadParameter;
+    if (injectedFailure("GetFontSize")) return kInjectedFaultErr;
     *isAssigned = features->features.fontSize ? 1 : 0;
     *size = features->features.fontSize.value_or(0);
     return 0;
@@ -185,6 +199,7 @@ bool validSize(float value) {
 }
 
 TextEngineErr SetFontSize(CharFeaturesRef ref, float size) {
+    if (injectedFailure("SetFontSize")) return kInjectedFaultErr;
     CharFeaturesObject* features = charFeaturesObjects().find(ref);
     if (!features) return kTextBadReference;
     if (!validSize(size)) return kTextBadParameter;
@@ -193,6 +208,7 @@ TextEngineErr SetFontSize(CharFeaturesRef ref, float size) {
 }
 
 TextEngineErr SetLeading(CharFeaturesRef ref, float leading) {
+    if (injectedFailure("SetLeading")) return kInjectedFaultErr;
     CharFeaturesObject* features = charFeaturesObjects().find(ref);
     if (!features) return kTextBadReference;
     if (!validSize(leading)) return kTextBadParameter;
@@ -231,6 +247,7 @@ TextEngineErr ReleaseRange(TextRangeRef ref) {
 TextEngineErr SetNamedCharStyle(TextRangeRef ref, const char16_t* name, int32_t* success) {
     if (!name || !success) return kTextBadParameter;
     *success = 0;
+    if (injectedFailure("SetNamedCharStyle")) return kInjectedFaultErr;
     doc::Document* document = nullptr;
     TextRangeObject* range = nullptr;
     if (TextEngineErr err = rangeOf(ref, &document, &range)) return err;
@@ -242,6 +259,7 @@ TextEngineErr SetNamedCharStyle(TextRangeRef ref, const char16_t* name, int32_t*
 
 TextEngineErr InsertAfter(TextRangeRef ref, const char* text, int32_t length) {
     if (!text || length < -1) return kTextBadParameter;
+    if (injectedFailure("InsertAfter")) return kInjectedFaultErr;
     doc::Document* document = nullptr;
     TextRangeObject* range = nullptr;
     if (TextEngineErr err = rangeOf(ref, &document, &range)) return err;

@@ -21,8 +21,9 @@ HostErr NewPointText(int16_t paintOrder, ArtHandle prep, int32_t orientation, fl
     doc::Document* document = currentDocument();
     doc::Art* reference = liveArt(prep);
     if (!reference) return refusal();
+    if (inLockedLayer(*reference)) return kLockedLayerErr;
     if (orientation != 0 && orientation != 1) return kBadParameterErr;
-    if (artCreationFails()) return kInjectedFaultErr;
+    if (artCreationFails(doc::ArtType::TextFrame)) return kInjectedFaultErr;
     doc::Art* art =
         document->createTextFrame(doc::TextKind::Point, static_cast<doc::Placement>(paintOrder),
                                   reference, {x, y}, orientation);
@@ -59,7 +60,7 @@ HostErr GetTextRange(ArtHandle handle, TextRangeRef* range) {
     doc::Art* frame = liveFrame(handle);
     if (!frame) return liveArt(handle) ? kBadParameterErr : refusal();
     doc::Document* document = currentDocument();
-    *range = textRangeObjects().create({document, document->textRange(frame)});
+    *range = newReference(textRangeObjects(), {document, document->textRange(frame)});
     return kNoErr;
 }
 
