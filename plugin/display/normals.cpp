@@ -8,6 +8,7 @@
 #include "display/text_buffer.h"
 #include "geometry/bezier.h"
 #include "shell/suites.h"
+#include "shell/unicode_names.h"
 
 #include <cmath>
 #include <cstdio>
@@ -154,14 +155,6 @@ void NameOf(int32_t mode, float t, float radius, char* name) {
     AppendText(name, length);
 }
 
-void SetName(ArtHandle art, const char* name) {
-    if (!sUnicodeString) return;
-    UnicodeStringHandle text = nullptr;
-    if (sUnicodeString->NewFromLatin1(name, &text) != kNoErr) return;
-    sArt->SetArtName(art, text);
-    sUnicodeString->Dispose(text);
-}
-
 // A thin black hairline, whatever the user's current style fills or dashes.
 void MakeNormalStyle(PathStyle* style) {
     style->fillPaint = 0;
@@ -219,7 +212,7 @@ HostErr ConvertAll(float t, int32_t mode) {
             continue;
         char name[kTextBytes];
         NameOf(mode, ti, normal.radius, name);
-        SetName(path, name);
+        NameArt(path, name);
         const AnchorRecord segments[2] = {CornerAt(normal.foot), CornerAt(normal.end)};
         sPath->SetPathSegmentCount(path, 2);
         sPath->SetPathSegments(path, 0, 2, segments);

@@ -107,7 +107,13 @@ HostErr FinishMeasurement(DocumentViewHandle view) {
     if (!live) return kNoErr;
     live->end_on_path = g.hoverKind & kOnPathBits;
     live->end_hit = g.snap;
-    ConstrainEnd(live);
+    if (ConstrainEnd(live)) {
+        // Shift pressed only for the release: the readout must show the end that is kept.
+        live->end_highlight = 0;
+        live->end_constrained = 1;
+        live->along_path_measured = 0;
+        RebuildLiveText(live);
+    }
     HostErr status = kNoErr;
     InvalidateWholeView(view, &status);
     float angle = 0.0f;

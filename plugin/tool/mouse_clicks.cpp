@@ -69,9 +69,11 @@ HostErr OnMouseUp(ToolMessage*) {
         return status;
     }
     if (g.label_index >= 0) {
-        CreateMeasureArt();
+        const HostErr made = CreateMeasureArt();
         g.label_index = kNone;
-        return InvalidateRect(view, g.view_rect);
+        const HostErr redrawn = InvalidateRect(view, g.view_rect);
+        // The result is what the user is shown: a failed conversion must not pass for done.
+        return made != kNoErr ? made : redrawn;
     }
     if (NormalsTargetUnderCursor() && !g.measuring && g.grab_index == kNone &&
         (modifiers & (kShiftKey | kAltKey))) {

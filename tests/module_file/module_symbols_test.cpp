@@ -1,4 +1,4 @@
-// The module file's dynamic symbols: one export, and no allocation imported.
+// The module file's dynamic symbols: one export, no allocation imported, no C++ runtime needed.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -45,6 +45,43 @@ TEST(ModuleFile, ImportsNoAllocationFunction) {
         // operator new and new[] in all their forms
         EXPECT_NE(name.rfind("_Znw", 0), 0u) << name;
         EXPECT_NE(name.rfind("_Zna", 0), 0u) << name;
+    }
+}
+
+// The libraries the module file asks the loader for.
+std::set<std::string> NeededLibraries() {
+    const std::string command = std::string("readelf -d '") + GW_MODULE_FILE + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        ADD_FAILURE() << "cannot run " << command;
+        return {};
+    }
+    std::set<std::string> needed;
+    char line[4096];
+    while (fgets(line, sizeof line, pipe)) {
+        const std::string text = line;
+        const size_t open = text.find("Shared library: [");
+        if (open == std::string::npos) continue;
+        const size_t start = open + 17;
+        needed.insert(text.substr(start, text.find(']', start) - start));
+    }
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return needed;
+}
+
+// The host may be built with another compiler: the module brings no C++ runtime of its own.
+TEST(ModuleFile, NeedsNoCppRuntimeLibrary) {
+    const std::set<std::string> needed = NeededLibraries();
+    ASSERT_FALSE(needed.empty()) << "no libraries read from " << GW_MODULE_FILE;
+    for (const std::string& library : needed) {
+        EXPECT_EQ(library.find("libstdc++"), std::string::npos) << library;
+        EXPECT_EQ(library.find("libc++"), std::string::npos) << library;
+        EXPECT_EQ(library.find("libgcc_s"), std::string::npos) << library;
+    }
+    for (const std::string& name : DynamicSymbols("--undefined-only")) {
+        EXPECT_EQ(name.rfind("__gxx_personality", 0), std::string::npos) << name;
+        EXPECT_EQ(name.rfind("_Unwind_", 0), std::string::npos) << name;
+        EXPECT_EQ(name.rfind("__cxa_", 0) == 0 && name != "__cxa_finalize", false) << name;
     }
 }
 
