@@ -4,6 +4,7 @@
 #include "host/runtime/ledger.h"
 #include "host/runtime/log.h"
 #include "host/runtime/module_loader.h"
+#include "host/runtime/suite_guard.h"
 
 #include <QTextStream>
 
@@ -56,7 +57,15 @@ Host::Host(HostOptions options) : state_(std::make_unique<State>()) {
 }
 
 Host::~Host() {
-    if (state_->started && !state_->quit) quit();
+    // A destructor must not throw: a host torn down while a message runs (quit refuses then)
+    // skips the Shutdown it cannot send.
+    if (state_->started && !state_->quit) {
+        try {
+            quit();
+        } catch (const std::exception& error) {
+            reportException("quitting the host", error.what());
+        }
+    }
     state_->dialogs.reset();
     for (auto& module : state_->modules)
         closeLibrary(*module);

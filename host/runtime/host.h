@@ -138,6 +138,8 @@ class Host {
 
   private:
     void reportLeaks(const char* caller, const char* selector);
+    HostErr callEntry(LoadedModule& module, const char* caller, const char* selector,
+                      SPMessageData* message);
     void refuseWhileAMessageRuns(const char* what) const;
     [[noreturn]] static void noHostRunning();
 

@@ -5,6 +5,7 @@
 #include "host/runtime/ledger.h"
 #include "host/runtime/log.h"
 #include "host/runtime/module_text.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw {
 
@@ -32,6 +33,25 @@ void Host::reportLeaks(const char* caller, const char* selector) {
     state.suitesLeakedBefore = outstanding;
 }
 
+// A module built in C++ may still throw out of its entry point; the host goes on with the
+// depth it had and an error for the call.
+HostErr Host::callEntry(LoadedModule& module, const char* caller, const char* selector,
+                        SPMessageData* message) {
+    struct DepthScope {
+        int& depth;
+        explicit DepthScope(int& d) : depth(d) { ++depth; }
+        ~DepthScope() { --depth; }
+    } scope(state_->depth);
+    try {
+        return module.entry(caller, selector, message);
+    } catch (const std::exception& error) {
+        reportException("a module's entry point", error.what());
+    } catch (...) {
+        reportException("a module's entry point", "an exception that is not a std::exception");
+    }
+    return kHostFailureErr;
+}
+
 HostErr Host::send(LoadedModule& module, const char* caller, const char* selector,
                    SPMessageData* message) {
     if (!module.entry) return kBadParameterErr; // unloaded and not loaded again
@@ -42,9 +62,8 @@ HostErr Host::send(LoadedModule& module, const char* caller, const char* selecto
 
     const long long acquiredBefore = state_->suites.acquisitionCount();
     const long long releasedBefore = state_->suites.releaseCount();
-    const int depth = state_->depth++;
-    const HostErr result = module.entry(caller, selector, message);
-    --state_->depth;
+    const int depth = state_->depth;
+    const HostErr result = callEntry(module, caller, selector, message);
     module.globals = message->globals;
 
     if (ObservationLog::enabled()) {

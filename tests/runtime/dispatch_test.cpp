@@ -4,11 +4,14 @@
 #include "host/runtime/host_objects.h"
 #include "host/runtime/ledger.h"
 #include "host/runtime/loaded_module.h"
+#include "host/runtime/suite_guard.h"
 #include "tests/runtime/runtime_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
+#include <stdexcept>
 
 namespace gw::test {
 namespace {
@@ -110,6 +113,53 @@ TEST_F(Dispatch, WhatAModuleLeavesOpenIsReportedOnceAtTheEndOfItsOutermostMessag
     EXPECT_EQ(log_.all()[0].value("selector").toString(), "Balanced");
     EXPECT_EQ(log_.all()[1].value("selector").toString(), "Leaky");
     EXPECT_EQ(log_.all()[2].value("ev").toString(), "leak");
+}
+
+// A module built in C++ that throws out of a nested message: the host logs it, answers with an
+// error and goes on at the depth it had; quitting afterwards is not refused.
+TEST_F(Dispatch, AModuleThatThrowsLeavesTheMessageDepthAsItWas) {
+    behaviour = [](const char*, const char* selector, SPMessageData* message) -> HostErr {
+        if (is(selector, "Inner")) throw std::runtime_error("the module gave up");
+        if (is(selector, kSPAboutSelector)) {
+            SPMessageData inner{};
+            EXPECT_EQ(Host::current().send(*Host::current().moduleFor(message->self),
+                                           kSPInterfaceCaller, "Inner", &inner),
+                      kHostFailureErr);
+            EXPECT_EQ(Host::current().messageDepth(), 1);
+        }
+        return kNoErr;
+    };
+    host_.start();
+    send(kSPAboutSelector);
+    EXPECT_EQ(host_.messageDepth(), 0);
+    const auto exceptions = log_.of("host-exception");
+    ASSERT_EQ(exceptions.size(), 1u);
+    EXPECT_EQ(exceptions[0].value("text").toString(), "the module gave up");
+    EXPECT_NO_THROW(host_.quit());
+}
+
+namespace throwing {
+HostErr code() {
+    throw std::bad_alloc();
+}
+int32_t value() {
+    throw std::out_of_range("index");
+}
+void nothing() {
+    throw 7;
+}
+} // namespace throwing
+
+// What a suite function throws never reaches the module: it becomes an error code, or a zero
+// value for functions that return one, and a host-exception record.
+TEST(SuiteGuard, WhatASuiteFunctionThrowsBecomesAnErrorCode) {
+    LogCapture log;
+    EXPECT_EQ(guarded<throwing::code>(), kHostFailureErr);
+    EXPECT_EQ(guardedValue<throwing::value>(), 0);
+    EXPECT_NO_THROW(guarded<throwing::nothing>());
+    const auto records = log.of("host-exception");
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].value("text").toString(), "index");
 }
 
 TEST_F(Dispatch, TimersFireOncePerPeriodWhileActive) {

@@ -6,6 +6,7 @@
 #include "host/runtime/loaded_module.h"
 #include "host/runtime/log.h"
 #include "host/runtime/module_text.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw::core {
 
@@ -46,15 +47,15 @@ int32_t GetModifiers(TrackerRef) {
 
 const ADMBasicSuite kADMBasicTable = [] {
     ADMBasicSuite s{};
-    s.GetIndexString = GetIndexString;
-    s.MessageAlert = MessageAlert;
-    s.SetPlatformCursor = SetPlatformCursor;
+    s.GetIndexString = guarded<GetIndexString>;
+    s.MessageAlert = guarded<MessageAlert>;
+    s.SetPlatformCursor = guarded<SetPlatformCursor>;
     return s;
 }();
 
 const ADMTrackerSuite kTrackerTable = [] {
     ADMTrackerSuite s{};
-    s.GetModifiers = GetModifiers;
+    s.GetModifiers = guardedValue<GetModifiers>;
     return s;
 }();
 

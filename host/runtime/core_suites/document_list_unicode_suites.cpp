@@ -2,6 +2,7 @@
 #include "host/runtime/core_suites/core_suites.h"
 #include "host/runtime/host.h"
 #include "host/runtime/host_objects.h"
+#include "host/runtime/suite_guard.h"
 #include "host/runtime/unicode_string.h"
 
 #include <algorithm>
@@ -57,16 +58,16 @@ HostErr ToUTF16(UnicodeStringHandle string, char16_t* buffer, int32_t size) {
 
 const AIDocumentListSuite kDocumentListTable = [] {
     AIDocumentListSuite s{};
-    s.Count = Count;
-    s.GetNthDocument = GetNthDocument;
+    s.Count = guarded<Count>;
+    s.GetNthDocument = guarded<GetNthDocument>;
     return s;
 }();
 
 const AIUnicodeStringSuite kUnicodeStringTable = [] {
     AIUnicodeStringSuite s{};
-    s.NewFromLatin1 = NewFromLatin1;
-    s.Dispose = Dispose;
-    s.ToUTF16 = ToUTF16;
+    s.NewFromLatin1 = guarded<NewFromLatin1>;
+    s.Dispose = guarded<Dispose>;
+    s.ToUTF16 = guarded<ToUTF16>;
     return s;
 }();
 

@@ -1,6 +1,7 @@
 // AI Real Math and AI Real Bezier: plain geometry on single-precision points.
 #include "host/geometry/bezier.h"
 #include "host/runtime/core_suites/core_suites.h"
+#include "host/runtime/suite_guard.h"
 
 #include <cmath>
 #include <numbers>
@@ -88,24 +89,24 @@ float Length(const Bezier* b, float flatness) {
 
 const AIRealMathSuite kRealMathTable = [] {
     AIRealMathSuite s{};
-    s.RealSin = RealSin;
-    s.RealCos = RealCos;
-    s.DegreeToRadian = DegreeToRadian;
-    s.RadianToDegree = RadianToDegree;
-    s.PointEqual = PointEqual;
-    s.PointAngle = PointAngle;
-    s.PointLength = PointLength;
-    s.PointInterpolate = PointInterpolate;
-    s.RectOverlap = RectOverlap;
-    s.PointInRect = PointInRect;
-    s.MatrixSetTranslate = MatrixSetTranslate;
+    s.RealSin = guarded<RealSin>;
+    s.RealCos = guarded<RealCos>;
+    s.DegreeToRadian = guarded<DegreeToRadian>;
+    s.RadianToDegree = guarded<RadianToDegree>;
+    s.PointEqual = guardedValue<PointEqual>;
+    s.PointAngle = guarded<PointAngle>;
+    s.PointLength = guarded<PointLength>;
+    s.PointInterpolate = guarded<PointInterpolate>;
+    s.RectOverlap = guardedValue<RectOverlap>;
+    s.PointInRect = guardedValue<PointInRect>;
+    s.MatrixSetTranslate = guarded<MatrixSetTranslate>;
     return s;
 }();
 
 const AIRealBezierSuite kRealBezierTable = [] {
     AIRealBezierSuite s{};
-    s.Divide = Divide;
-    s.Length = Length;
+    s.Divide = guarded<Divide>;
+    s.Length = guarded<Length>;
     return s;
 }();
 

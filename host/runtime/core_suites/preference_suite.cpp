@@ -5,6 +5,7 @@
 #include "host/runtime/log.h"
 #include "host/runtime/module_text.h"
 #include "host/runtime/preference_store.h"
+#include "host/runtime/suite_guard.h"
 
 #include <cmath>
 #include <limits>
@@ -133,15 +134,15 @@ HostErr HasPrefix(const char* prefix, int32_t* found) {
 
 const AIPreferenceSuite kPreferenceTable = [] {
     AIPreferenceSuite s{};
-    s.GetBooleanPreference = GetBooleanPreference;
-    s.PutBooleanPreference = PutBooleanPreference;
-    s.GetIntegerPreference = GetIntegerPreference;
-    s.PutIntegerPreference = PutIntegerPreference;
-    s.GetRealPreference = GetRealPreference;
-    s.PutRealPreference = PutRealPreference;
-    s.GetStringPreference = GetStringPreference;
-    s.PutStringPreference = PutStringPreference;
-    s.HasPrefix = HasPrefix;
+    s.GetBooleanPreference = guarded<GetBooleanPreference>;
+    s.PutBooleanPreference = guarded<PutBooleanPreference>;
+    s.GetIntegerPreference = guarded<GetIntegerPreference>;
+    s.PutIntegerPreference = guarded<PutIntegerPreference>;
+    s.GetRealPreference = guarded<GetRealPreference>;
+    s.PutRealPreference = guarded<PutRealPreference>;
+    s.GetStringPreference = guarded<GetStringPreference>;
+    s.PutStringPreference = guarded<PutStringPreference>;
+    s.HasPrefix = guarded<HasPrefix>;
     return s;
 }();
 

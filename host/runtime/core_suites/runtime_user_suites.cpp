@@ -4,6 +4,7 @@
 #include "host/runtime/host.h"
 #include "host/runtime/number_text.h"
 #include "host/runtime/preference_store.h"
+#include "host/runtime/suite_guard.h"
 
 #include <cstring>
 
@@ -80,16 +81,16 @@ HostErr LengthToText(float points, unsigned char* text) {
 
 const AIRuntimeSuite kRuntimeTable = [] {
     AIRuntimeSuite s{};
-    s.GetAppName = GetAppName;
-    s.GetAppVersion = GetAppVersion;
+    s.GetAppName = guarded<GetAppName>;
+    s.GetAppVersion = guarded<GetAppVersion>;
     return s;
 }();
 
 const AIUserSuite kUserTable = [] {
     AIUserSuite s{};
-    s.NumberToText = NumberToText;
-    s.TextToNumber = TextToNumber;
-    s.LengthToText = LengthToText;
+    s.NumberToText = guarded<NumberToText>;
+    s.TextToNumber = guarded<TextToNumber>;
+    s.LengthToText = guarded<LengthToText>;
     return s;
 }();
 

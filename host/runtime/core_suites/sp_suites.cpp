@@ -2,6 +2,7 @@
 #include "host/runtime/core_suites/core_suites.h"
 #include "host/runtime/host.h"
 #include "host/runtime/host_objects.h"
+#include "host/runtime/suite_guard.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -26,9 +27,9 @@ int32_t IsEqual(const char* a, const char* b) {
 
 const SPBasicSuite kBasicSuite = [] {
     SPBasicSuite s{};
-    s.AcquireSuite = AcquireSuite;
-    s.ReleaseSuite = ReleaseSuite;
-    s.IsEqual = IsEqual;
+    s.AcquireSuite = guarded<AcquireSuite>;
+    s.ReleaseSuite = guarded<ReleaseSuite>;
+    s.IsEqual = guardedValue<IsEqual>;
     return s;
 }();
 
@@ -78,9 +79,9 @@ const SPBasicSuite* basicSuite() {
 
 const SPBlocksSuite kBlocksTable = [] {
     SPBlocksSuite s{};
-    s.AllocateBlock = AllocateBlock;
-    s.FreeBlock = FreeBlock;
-    s.ReallocateBlock = ReallocateBlock;
+    s.AllocateBlock = guarded<AllocateBlock>;
+    s.FreeBlock = guarded<FreeBlock>;
+    s.ReallocateBlock = guarded<ReallocateBlock>;
     return s;
 }();
 

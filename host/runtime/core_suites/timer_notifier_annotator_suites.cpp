@@ -5,6 +5,7 @@
 #include "host/runtime/host_objects.h"
 #include "host/runtime/log.h"
 #include "host/runtime/module_text.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw::core {
 
@@ -96,22 +97,22 @@ HostErr InvalAnnotationRect(DocumentViewHandle handle, const ViewRect* rect) {
 
 const AITimerSuite kTimerTable = [] {
     AITimerSuite s{};
-    s.AddTimer = AddTimer;
-    s.SetTimerActive = SetTimerActive;
+    s.AddTimer = guarded<AddTimer>;
+    s.SetTimerActive = guarded<SetTimerActive>;
     return s;
 }();
 
 const AINotifierSuite kNotifierTable = [] {
     AINotifierSuite s{};
-    s.AddNotifier = AddNotifier;
-    s.Notify = Notify;
+    s.AddNotifier = guarded<AddNotifier>;
+    s.Notify = guarded<Notify>;
     return s;
 }();
 
 const AIAnnotatorSuite kAnnotatorTable = [] {
     AIAnnotatorSuite s{};
-    s.AddAnnotator = AddAnnotator;
-    s.InvalAnnotationRect = InvalAnnotationRect;
+    s.AddAnnotator = guarded<AddAnnotator>;
+    s.InvalAnnotationRect = guarded<InvalAnnotationRect>;
     return s;
 }();
 

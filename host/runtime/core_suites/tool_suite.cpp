@@ -4,6 +4,7 @@
 #include "host/runtime/host_objects.h"
 #include "host/runtime/log.h"
 #include "host/runtime/module_text.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw::core {
 
@@ -92,10 +93,10 @@ HostErr SetToolInfoVarValues(const int32_t* infoVars, const float* values) {
 
 const AIToolSuite kToolTable = [] {
     AIToolSuite s{};
-    s.AddTool = AddTool;
-    s.GetToolNumberFromName = GetToolNumberFromName;
-    s.SetToolInfoVars = SetToolInfoVars;
-    s.SetToolInfoVarValues = SetToolInfoVarValues;
+    s.AddTool = guarded<AddTool>;
+    s.GetToolNumberFromName = guarded<GetToolNumberFromName>;
+    s.SetToolInfoVars = guarded<SetToolInfoVars>;
+    s.SetToolInfoVarValues = guarded<SetToolInfoVarValues>;
     return s;
 }();
 

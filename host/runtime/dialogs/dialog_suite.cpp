@@ -3,6 +3,7 @@
 #include "host/runtime/dialogs/dialog_manager.h"
 #include "host/runtime/dialogs/dialog_suites.h"
 #include "host/runtime/dialogs/handles.h"
+#include "host/runtime/suite_guard.h"
 
 #include <QtDebug>
 
@@ -87,20 +88,20 @@ void EndModal(DialogRef dialog, int32_t result) {
 const ADMDialogSuite& dialogSuite() {
     static const ADMDialogSuite suite = [] {
         ADMDialogSuite s{};
-        s.Create = Create;
-        s.Modal = Modal;
-        s.Destroy = Destroy;
-        s.Move = Move;
-        s.GetItem = GetItem;
-        s.GetNextItem = GetNextItem;
-        s.CreateItem = CreateItem;
-        s.DestroyItem = DestroyItem;
-        s.SetDrawProc = SetDrawProc;
-        s.DefaultDraw = DefaultDraw;
-        s.GetPluginRef = GetPluginRef;
-        s.Update = Update;
-        s.GetUserData = GetUserData;
-        s.EndModal = EndModal;
+        s.Create = guarded<Create>;
+        s.Modal = guardedValue<Modal>;
+        s.Destroy = guarded<Destroy>;
+        s.Move = guarded<Move>;
+        s.GetItem = guarded<GetItem>;
+        s.GetNextItem = guarded<GetNextItem>;
+        s.CreateItem = guarded<CreateItem>;
+        s.DestroyItem = guarded<DestroyItem>;
+        s.SetDrawProc = guarded<SetDrawProc>;
+        s.DefaultDraw = guarded<DefaultDraw>;
+        s.GetPluginRef = guarded<GetPluginRef>;
+        s.Update = guarded<Update>;
+        s.GetUserData = guarded<GetUserData>;
+        s.EndModal = guarded<EndModal>;
         return s;
     }();
     return suite;

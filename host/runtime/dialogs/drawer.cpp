@@ -3,6 +3,7 @@
 #include "host/runtime/dialogs/drawer_fonts.h"
 #include "host/runtime/dialogs/icon_library.h"
 #include "host/runtime/log.h"
+#include "host/runtime/suite_guard.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -43,11 +44,14 @@ Drawer::Drawer(QWidget& widget, int font, std::optional<QJsonObject> recordHead)
 
 Drawer::~Drawer() {
     if (painter_->isActive()) painter_->restore();
-    if (record_) {
+    if (!record_) return;
+    try {
         QJsonObject record = *record_;
         record["ev"] = "draw";
         record["ops"] = ops_;
         ObservationLog::record(record);
+    } catch (const std::exception& error) {
+        reportException("logging a drawing", error.what());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "host/runtime/dialogs/handles.h"
 #include "host/runtime/log.h"
 #include "host/runtime/module_text.h"
+#include "host/runtime/suite_guard.h"
 
 #include <QPainter>
 
@@ -109,25 +110,25 @@ void Destroy(DrawerRef drawer) {
 const ADMDrawerSuite& drawerSuite() {
     static const ADMDrawerSuite suite = [] {
         ADMDrawerSuite s{};
-        s.Clear = Clear;
-        s.GetBoundsRect = GetBoundsRect;
-        s.SetClipRect = SetClipRect;
-        s.UnionClipRect = UnionClipRect;
-        s.SetColor = SetColor;
-        s.GetColor = GetColor;
-        s.SetDrawMode = SetDrawMode;
-        s.GetFont = GetFont;
-        s.SetFont = SetFont;
-        s.DrawLine = DrawLine;
-        s.DrawRect = DrawRect;
-        s.FillRect = FillRect;
-        s.DrawSunkenRect = DrawSunkenRect;
-        s.DrawIcon = DrawIcon;
-        s.DrawResPicture = DrawResPicture;
-        s.GetTextWidth = GetTextWidth;
-        s.DrawText = DrawText;
-        s.Create = Create;
-        s.Destroy = Destroy;
+        s.Clear = guarded<Clear>;
+        s.GetBoundsRect = guarded<GetBoundsRect>;
+        s.SetClipRect = guarded<SetClipRect>;
+        s.UnionClipRect = guarded<UnionClipRect>;
+        s.SetColor = guarded<SetColor>;
+        s.GetColor = guarded<GetColor>;
+        s.SetDrawMode = guarded<SetDrawMode>;
+        s.GetFont = guardedValue<GetFont>;
+        s.SetFont = guarded<SetFont>;
+        s.DrawLine = guarded<DrawLine>;
+        s.DrawRect = guarded<DrawRect>;
+        s.FillRect = guarded<FillRect>;
+        s.DrawSunkenRect = guarded<DrawSunkenRect>;
+        s.DrawIcon = guarded<DrawIcon>;
+        s.DrawResPicture = guarded<DrawResPicture>;
+        s.GetTextWidth = guardedValue<GetTextWidth>;
+        s.DrawText = guarded<DrawText>;
+        s.Create = guarded<Create>;
+        s.Destroy = guarded<Destroy>;
         return s;
     }();
     return suite;

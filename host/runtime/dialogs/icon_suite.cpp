@@ -2,6 +2,7 @@
 #include "host/runtime/dialogs/dialog_suites.h"
 #include "host/runtime/dialogs/handles.h"
 #include "host/runtime/dialogs/icon_library.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw::dialogs {
 namespace {
@@ -32,11 +33,11 @@ int32_t GetHeight(IconRef icon) {
 const ADMIconSuite& iconSuite() {
     static const ADMIconSuite suite = [] {
         ADMIconSuite s{};
-        s.GetFromResource = GetFromResource;
-        s.Destroy = Destroy;
-        s.GetType = GetType;
-        s.GetWidth = GetWidth;
-        s.GetHeight = GetHeight;
+        s.GetFromResource = guarded<GetFromResource>;
+        s.Destroy = guarded<Destroy>;
+        s.GetType = guardedValue<GetType>;
+        s.GetWidth = guardedValue<GetWidth>;
+        s.GetHeight = guardedValue<GetHeight>;
         return s;
     }();
     return suite;

@@ -3,6 +3,7 @@
 #include "host/runtime/dialogs/dialog_suites.h"
 #include "host/runtime/dialogs/handles.h"
 #include "host/runtime/module_text.h"
+#include "host/runtime/suite_guard.h"
 
 #include <cmath>
 
@@ -145,38 +146,38 @@ int32_t GetID(ItemRef item) {
 const ADMItemSuite& itemSuite() {
     static const ADMItemSuite suite = [] {
         ADMItemSuite s{};
-        s.GetItemType = GetItemType;
-        s.GetBoundsRect = GetBoundsRect;
-        s.GetText = GetText;
-        s.SetText = SetText;
-        s.Show = Show;
-        s.Enable = Enable;
-        s.IsEnabled = IsEnabled;
-        s.GetBooleanValue = GetBooleanValue;
-        s.SetBooleanValue = SetBooleanValue;
-        s.GetFloatValue = GetFloatValue;
-        s.SetFloatValue = SetFloatValue;
-        s.SetNotifyProc = SetNotifyProc;
-        s.DefaultNotify = DefaultNotify;
-        s.SetDrawProc = SetDrawProc;
-        s.DefaultDraw = DefaultDraw;
-        s.GetDialog = GetDialog;
-        s.AddItem = AddItem;
-        s.GetList = GetList;
-        s.SetMinFloatValue = SetMinFloatValue;
-        s.SetMaxFloatValue = SetMaxFloatValue;
-        s.SetUnits = SetUnits;
-        s.SetShowUnits = SetShowUnits;
-        s.SetPrecision = SetPrecision;
-        s.SetFloatToTextProc = SetFloatToTextProc;
-        s.SetPictureID = SetPictureID;
-        s.SetDisabledPictureID = SetDisabledPictureID;
-        s.SetItemStyle = SetItemStyle;
-        s.GetIntValue = GetIntValue;
-        s.SetIntValue = SetIntValue;
-        s.IsVisible = IsVisible;
-        s.Update = Update;
-        s.GetID = GetID;
+        s.GetItemType = guarded<GetItemType>;
+        s.GetBoundsRect = guarded<GetBoundsRect>;
+        s.GetText = guarded<GetText>;
+        s.SetText = guarded<SetText>;
+        s.Show = guarded<Show>;
+        s.Enable = guarded<Enable>;
+        s.IsEnabled = guardedValue<IsEnabled>;
+        s.GetBooleanValue = guardedValue<GetBooleanValue>;
+        s.SetBooleanValue = guarded<SetBooleanValue>;
+        s.GetFloatValue = guarded<GetFloatValue>;
+        s.SetFloatValue = guarded<SetFloatValue>;
+        s.SetNotifyProc = guarded<SetNotifyProc>;
+        s.DefaultNotify = guarded<DefaultNotify>;
+        s.SetDrawProc = guarded<SetDrawProc>;
+        s.DefaultDraw = guarded<DefaultDraw>;
+        s.GetDialog = guarded<GetDialog>;
+        s.AddItem = guarded<AddItem>;
+        s.GetList = guarded<GetList>;
+        s.SetMinFloatValue = guarded<SetMinFloatValue>;
+        s.SetMaxFloatValue = guarded<SetMaxFloatValue>;
+        s.SetUnits = guarded<SetUnits>;
+        s.SetShowUnits = guarded<SetShowUnits>;
+        s.SetPrecision = guarded<SetPrecision>;
+        s.SetFloatToTextProc = guarded<SetFloatToTextProc>;
+        s.SetPictureID = guarded<SetPictureID>;
+        s.SetDisabledPictureID = guarded<SetDisabledPictureID>;
+        s.SetItemStyle = guarded<SetItemStyle>;
+        s.GetIntValue = guardedValue<GetIntValue>;
+        s.SetIntValue = guarded<SetIntValue>;
+        s.IsVisible = guardedValue<IsVisible>;
+        s.Update = guarded<Update>;
+        s.GetID = guardedValue<GetID>;
         return s;
     }();
     return suite;

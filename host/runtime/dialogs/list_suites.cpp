@@ -1,6 +1,7 @@
 #include "host/runtime/dialogs/dialog_suites.h"
 #include "host/runtime/dialogs/handles.h"
 #include "host/runtime/dialogs/popup_list.h"
+#include "host/runtime/suite_guard.h"
 
 #include <QtDebug>
 
@@ -46,11 +47,11 @@ int32_t GetID(EntryRef entry) {
 const ADMListSuite& listSuite() {
     static const ADMListSuite suite = [] {
         ADMListSuite s{};
-        s.SetMenuID = SetMenuID;
-        s.FindEntry = FindEntry;
-        s.GetActiveEntry = GetActiveEntry;
-        s.NumberOfEntries = NumberOfEntries;
-        s.IndexEntry = IndexEntry;
+        s.SetMenuID = guarded<SetMenuID>;
+        s.FindEntry = guarded<FindEntry>;
+        s.GetActiveEntry = guarded<GetActiveEntry>;
+        s.NumberOfEntries = guardedValue<NumberOfEntries>;
+        s.IndexEntry = guarded<IndexEntry>;
         return s;
     }();
     return suite;
@@ -59,9 +60,9 @@ const ADMListSuite& listSuite() {
 const ADMEntrySuite& entrySuite() {
     static const ADMEntrySuite suite = [] {
         ADMEntrySuite s{};
-        s.Select = Select;
-        s.GetIndex = GetIndex;
-        s.GetID = GetID;
+        s.Select = guarded<Select>;
+        s.GetIndex = guardedValue<GetIndex>;
+        s.GetID = guardedValue<GetID>;
         return s;
     }();
     return suite;

@@ -1,6 +1,7 @@
 #include "host/runtime/dialogs/dialog_suites.h"
 #include "host/runtime/dialogs/handles.h"
 #include "host/runtime/dialogs/notifier.h"
+#include "host/runtime/suite_guard.h"
 
 #include <cstring>
 
@@ -16,7 +17,7 @@ int32_t IsNotifierType(DialogNotifierRef notifier, const char* type) {
 const ADMNotifierSuite& notifierSuite() {
     static const ADMNotifierSuite suite = [] {
         ADMNotifierSuite s{};
-        s.IsNotifierType = IsNotifierType;
+        s.IsNotifierType = guardedValue<IsNotifierType>;
         return s;
     }();
     return suite;

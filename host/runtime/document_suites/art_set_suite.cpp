@@ -4,6 +4,7 @@
 #include "host/runtime/document_suites/document_suites.h"
 #include "host/runtime/document_suites/handle_registry.h"
 #include "host/runtime/ledger.h"
+#include "host/runtime/suite_guard.h"
 
 #include <vector>
 
@@ -113,12 +114,12 @@ HostErr AddArtToArtSet(ArtSetHandle handle, ArtHandle art) {
 
 constexpr AIArtSetSuite kSuite = [] {
     AIArtSetSuite s{};
-    s.NewArtSet = NewArtSet;
-    s.DisposeArtSet = DisposeArtSet;
-    s.CountArtSet = CountArtSet;
-    s.IndexArtSet = IndexArtSet;
-    s.MatchingArtSet = MatchingArtSet;
-    s.AddArtToArtSet = AddArtToArtSet;
+    s.NewArtSet = guarded<NewArtSet>;
+    s.DisposeArtSet = guarded<DisposeArtSet>;
+    s.CountArtSet = guarded<CountArtSet>;
+    s.IndexArtSet = guarded<IndexArtSet>;
+    s.MatchingArtSet = guarded<MatchingArtSet>;
+    s.AddArtToArtSet = guarded<AddArtToArtSet>;
     return s;
 }();
 

@@ -4,6 +4,7 @@
 #include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/document_suites/document_suites.h"
 #include "host/runtime/document_suites/handle_registry.h"
+#include "host/runtime/suite_guard.h"
 
 #include <map>
 #include <utility>
@@ -95,10 +96,10 @@ HostErr AddNamedStyle(ArtStyleHandle style, UnicodeStringHandle name, int32_t un
 
 constexpr AIArtStyleSuite kSuite = [] {
     AIArtStyleSuite s{};
-    s.GetArtStyleByName = GetArtStyleByName;
-    s.SetArtStyle = SetArtStyle;
-    s.CreateArtStyleFromPathStyle = CreateArtStyleFromPathStyle;
-    s.AddNamedStyle = AddNamedStyle;
+    s.GetArtStyleByName = guarded<GetArtStyleByName>;
+    s.SetArtStyle = guarded<SetArtStyle>;
+    s.CreateArtStyleFromPathStyle = guarded<CreateArtStyleFromPathStyle>;
+    s.AddNamedStyle = guarded<AddNamedStyle>;
     return s;
 }();
 

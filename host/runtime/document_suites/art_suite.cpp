@@ -5,6 +5,7 @@
 #include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/document_suites/document_suites.h"
 #include "host/runtime/host.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw::docsuites {
 
@@ -127,18 +128,18 @@ HostErr SetArtName(ArtHandle handle, UnicodeStringHandle name) {
 
 constexpr AIArtSuite kSuite = [] {
     AIArtSuite s{};
-    s.NewArt = NewArt;
-    s.DisposeArt = DisposeArt;
-    s.GetFirstArtOfLayer = GetFirstArtOfLayer;
-    s.GetArtType = GetArtType;
-    s.GetArtUserAttr = GetArtUserAttr;
-    s.SetArtUserAttr = SetArtUserAttr;
-    s.GetArtParent = GetArtParent;
-    s.GetArtFirstChild = GetArtFirstChild;
-    s.GetArtSibling = GetArtSibling;
-    s.GetArtBounds = GetArtBounds;
-    s.GetArtName = GetArtName;
-    s.SetArtName = SetArtName;
+    s.NewArt = guarded<NewArt>;
+    s.DisposeArt = guarded<DisposeArt>;
+    s.GetFirstArtOfLayer = guarded<GetFirstArtOfLayer>;
+    s.GetArtType = guarded<GetArtType>;
+    s.GetArtUserAttr = guarded<GetArtUserAttr>;
+    s.SetArtUserAttr = guarded<SetArtUserAttr>;
+    s.GetArtParent = guarded<GetArtParent>;
+    s.GetArtFirstChild = guarded<GetArtFirstChild>;
+    s.GetArtSibling = guarded<GetArtSibling>;
+    s.GetArtBounds = guarded<GetArtBounds>;
+    s.GetArtName = guarded<GetArtName>;
+    s.SetArtName = guarded<SetArtName>;
     return s;
 }();
 

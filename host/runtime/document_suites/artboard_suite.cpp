@@ -4,6 +4,7 @@
 #include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/document_suites/document_suites.h"
 #include "host/runtime/document_suites/handle_registry.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw::docsuites {
 
@@ -87,13 +88,13 @@ HostErr GetRulerOrigin(ArtboardPropertiesHandle props, RealPoint* origin) {
 
 constexpr AIArtboardSuite kSuite = [] {
     AIArtboardSuite s{};
-    s.DisposeArtboardProperties = DisposeArtboardProperties;
-    s.GetPosition = GetPosition;
-    s.GetArtboardList = GetArtboardList;
-    s.ReleaseArtboardList = ReleaseArtboardList;
-    s.GetActive = GetActive;
-    s.GetArtboardProperties = GetArtboardProperties;
-    s.GetRulerOrigin = GetRulerOrigin;
+    s.DisposeArtboardProperties = guarded<DisposeArtboardProperties>;
+    s.GetPosition = guarded<GetPosition>;
+    s.GetArtboardList = guarded<GetArtboardList>;
+    s.ReleaseArtboardList = guarded<ReleaseArtboardList>;
+    s.GetActive = guarded<GetActive>;
+    s.GetArtboardProperties = guarded<GetArtboardProperties>;
+    s.GetRulerOrigin = guarded<GetRulerOrigin>;
     return s;
 }();
 

@@ -8,6 +8,7 @@
 #include "host/runtime/document_suites/document_suites.h"
 #include "host/runtime/host.h"
 #include "host/runtime/log.h"
+#include "host/runtime/suite_guard.h"
 
 #include <QJsonArray>
 
@@ -79,10 +80,10 @@ HostErr Track(DocumentViewHandle handle, const RealPoint* source, ToolEventHandl
 
 constexpr AICursorSnapSuite kSuite = [] {
     AICursorSnapSuite s{};
-    s.UseSmartGuides = UseSmartGuides;
-    s.ClearCustom = ClearCustom;
-    s.SetCustom = SetCustom;
-    s.Track = Track;
+    s.UseSmartGuides = guardedValue<UseSmartGuides>;
+    s.ClearCustom = guarded<ClearCustom>;
+    s.SetCustom = guarded<SetCustom>;
+    s.Track = guarded<Track>;
     return s;
 }();
 

@@ -4,6 +4,7 @@
 #include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/document_suites/document_suites.h"
 #include "host/runtime/document_suites/text_engine_objects.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw::docsuites {
 
@@ -36,9 +37,9 @@ HostErr GetDocumentTextResources(TextResourcesRef* resources) {
 
 constexpr AIDocumentSuite kDocumentSuite = [] {
     AIDocumentSuite s{};
-    s.GetDocumentRulerUnits = GetDocumentRulerUnits;
-    s.GetDocumentMaxArtboardBounds = GetDocumentMaxArtboardBounds;
-    s.GetDocumentTextResources = GetDocumentTextResources;
+    s.GetDocumentRulerUnits = guarded<GetDocumentRulerUnits>;
+    s.GetDocumentMaxArtboardBounds = guarded<GetDocumentMaxArtboardBounds>;
+    s.GetDocumentTextResources = guarded<GetDocumentTextResources>;
     return s;
 }();
 

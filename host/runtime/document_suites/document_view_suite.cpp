@@ -5,6 +5,7 @@
 #include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/document_suites/document_suites.h"
 #include "host/runtime/host.h"
+#include "host/runtime/suite_guard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,13 +95,13 @@ HostErr SetDocumentViewInvalidDocumentRect(DocumentViewHandle handle, const Real
 
 constexpr AIDocumentViewSuite kSuite = [] {
     AIDocumentViewSuite s{};
-    s.GetDocumentViewBounds = GetDocumentViewBounds;
-    s.ArtworkPointToViewPoint = ArtworkPointToViewPoint;
-    s.ViewPointToArtworkPoint = ViewPointToArtworkPoint;
-    s.CountDocumentViews = CountDocumentViews;
-    s.GetNthDocumentView = GetNthDocumentView;
-    s.GetDocumentViewGridOptions = GetDocumentViewGridOptions;
-    s.SetDocumentViewInvalidDocumentRect = SetDocumentViewInvalidDocumentRect;
+    s.GetDocumentViewBounds = guarded<GetDocumentViewBounds>;
+    s.ArtworkPointToViewPoint = guarded<ArtworkPointToViewPoint>;
+    s.ViewPointToArtworkPoint = guarded<ViewPointToArtworkPoint>;
+    s.CountDocumentViews = guarded<CountDocumentViews>;
+    s.GetNthDocumentView = guarded<GetNthDocumentView>;
+    s.GetDocumentViewGridOptions = guarded<GetDocumentViewGridOptions>;
+    s.SetDocumentViewInvalidDocumentRect = guarded<SetDocumentViewInvalidDocumentRect>;
     return s;
 }();
 

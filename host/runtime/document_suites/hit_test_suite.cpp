@@ -9,6 +9,7 @@
 #include "host/runtime/document_suites/document_suites.h"
 #include "host/runtime/document_suites/handle_registry.h"
 #include "host/runtime/ledger.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw::docsuites {
 
@@ -102,14 +103,14 @@ float GetT(HitHandle hit) {
 
 constexpr AIHitTestSuite kSuite = [] {
     AIHitTestSuite s{};
-    s.HitTest = HitTest;
-    s.Release = Release;
-    s.IsHit = IsHit;
-    s.GetType = GetType;
-    s.GetArt = GetArt;
-    s.GetPoint = GetPoint;
-    s.GetSegment = GetSegment;
-    s.GetT = GetT;
+    s.HitTest = guarded<HitTest>;
+    s.Release = guarded<Release>;
+    s.IsHit = guardedValue<IsHit>;
+    s.GetType = guardedValue<GetType>;
+    s.GetArt = guarded<GetArt>;
+    s.GetPoint = guarded<GetPoint>;
+    s.GetSegment = guarded<GetSegment>;
+    s.GetT = guarded<GetT>;
     return s;
 }();
 

@@ -2,6 +2,7 @@
 
 #include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/document_suites/document_suites.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw::docsuites {
 
@@ -92,15 +93,15 @@ HostErr GetLayerByTitle(LayerHandle* layer, UnicodeStringHandle title) {
 
 constexpr AILayerSuite kSuite = [] {
     AILayerSuite s{};
-    s.GetCurrentLayer = GetCurrentLayer;
-    s.SetCurrentLayer = SetCurrentLayer;
-    s.InsertLayer = InsertLayer;
-    s.SetLayerTitle = SetLayerTitle;
-    s.GetLayerVisible = GetLayerVisible;
-    s.SetLayerVisible = SetLayerVisible;
-    s.GetLayerEditable = GetLayerEditable;
-    s.SetLayerEditable = SetLayerEditable;
-    s.GetLayerByTitle = GetLayerByTitle;
+    s.GetCurrentLayer = guarded<GetCurrentLayer>;
+    s.SetCurrentLayer = guarded<SetCurrentLayer>;
+    s.InsertLayer = guarded<InsertLayer>;
+    s.SetLayerTitle = guarded<SetLayerTitle>;
+    s.GetLayerVisible = guarded<GetLayerVisible>;
+    s.SetLayerVisible = guarded<SetLayerVisible>;
+    s.GetLayerEditable = guarded<GetLayerEditable>;
+    s.SetLayerEditable = guarded<SetLayerEditable>;
+    s.GetLayerByTitle = guarded<GetLayerByTitle>;
     return s;
 }();
 

@@ -3,6 +3,7 @@
 #include "host/runtime/document_suites/conversions.h"
 #include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/document_suites/document_suites.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw::docsuites {
 
@@ -41,9 +42,9 @@ HostErr GetCurrentPathStyle(PathStyle* style) {
 
 constexpr AIPathStyleSuite kSuite = [] {
     AIPathStyleSuite s{};
-    s.GetPathStyle = GetPathStyle;
-    s.SetPathStyle = SetPathStyle;
-    s.GetCurrentPathStyle = GetCurrentPathStyle;
+    s.GetPathStyle = guarded<GetPathStyle>;
+    s.SetPathStyle = guarded<SetPathStyle>;
+    s.GetCurrentPathStyle = guarded<GetCurrentPathStyle>;
     return s;
 }();
 

@@ -5,6 +5,7 @@
 #include "host/runtime/document_suites/conversions.h"
 #include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/document_suites/document_suites.h"
+#include "host/runtime/suite_guard.h"
 
 #include <limits>
 #include <vector>
@@ -112,15 +113,15 @@ HostErr GetPathBezier(ArtHandle handle, int16_t segment, Bezier* bezier) {
 
 constexpr AIPathSuite kSuite = [] {
     AIPathSuite s{};
-    s.GetPathSegmentCount = GetPathSegmentCount;
-    s.SetPathSegmentCount = SetPathSegmentCount;
-    s.GetPathSegments = GetPathSegments;
-    s.SetPathSegments = SetPathSegments;
-    s.GetPathClosed = GetPathClosed;
-    s.SetPathClosed = SetPathClosed;
-    s.GetPathSegmentSelected = GetPathSegmentSelected;
-    s.GetPathLength = GetPathLength;
-    s.GetPathBezier = GetPathBezier;
+    s.GetPathSegmentCount = guarded<GetPathSegmentCount>;
+    s.SetPathSegmentCount = guarded<SetPathSegmentCount>;
+    s.GetPathSegments = guarded<GetPathSegments>;
+    s.SetPathSegments = guarded<SetPathSegments>;
+    s.GetPathClosed = guarded<GetPathClosed>;
+    s.SetPathClosed = guarded<SetPathClosed>;
+    s.GetPathSegmentSelected = guarded<GetPathSegmentSelected>;
+    s.GetPathLength = guarded<GetPathLength>;
+    s.GetPathBezier = guarded<GetPathBezier>;
     return s;
 }();
 

@@ -2,6 +2,7 @@
 
 #include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/document_suites/document_suites.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw::docsuites {
 
@@ -19,7 +20,7 @@ HostErr GetPluginArtResultArt(ArtHandle handle, ArtHandle* resultGroup) {
 
 constexpr AIPluginGroupSuite kSuite = [] {
     AIPluginGroupSuite s{};
-    s.GetPluginArtResultArt = GetPluginArtResultArt;
+    s.GetPluginArtResultArt = guarded<GetPluginArtResultArt>;
     return s;
 }();
 

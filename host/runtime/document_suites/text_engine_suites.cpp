@@ -4,6 +4,7 @@
 #include "host/runtime/document_suites/document_suites.h"
 #include "host/runtime/document_suites/text_engine_objects.h"
 #include "host/runtime/host.h"
+#include "host/runtime/suite_guard.h"
 
 #include <cmath>
 #include <cstring>
@@ -97,11 +98,11 @@ TextEngineErr CreateCharStyle(TextResourcesRef ref, const char16_t* name, CharSt
 
 constexpr ATEDocumentTextResourcesSuite kResourcesSuite = [] {
     ATEDocumentTextResourcesSuite s{};
-    s.AddRef = AddRefResources;
-    s.Release = ReleaseResources;
-    s.GetCharStyle = GetCharStyle;
-    s.GetNormalCharStyle = GetNormalCharStyle;
-    s.CreateCharStyle = CreateCharStyle;
+    s.AddRef = guarded<AddRefResources>;
+    s.Release = guarded<ReleaseResources>;
+    s.GetCharStyle = guarded<GetCharStyle>;
+    s.GetNormalCharStyle = guarded<GetNormalCharStyle>;
+    s.CreateCharStyle = guarded<CreateCharStyle>;
     return s;
 }();
 
@@ -158,11 +159,11 @@ TextEngineErr SetFeatures(CharStyleRef ref, CharFeaturesRef featuresRef) {
 
 constexpr ATECharStyleSuite kStyleSuite = [] {
     ATECharStyleSuite s{};
-    s.AddRef = AddRefStyle;
-    s.Release = ReleaseStyle;
-    s.IsNull = IsNull;
-    s.GetFeatures = GetFeatures;
-    s.SetFeatures = SetFeatures;
+    s.AddRef = guarded<AddRefStyle>;
+    s.Release = guarded<ReleaseStyle>;
+    s.IsNull = guarded<IsNull>;
+    s.GetFeatures = guarded<GetFeatures>;
+    s.SetFeatures = guarded<SetFeatures>;
     return s;
 }();
 
@@ -218,12 +219,12 @@ TextEngineErr SetLeading(CharFeaturesRef ref, float leading) {
 
 constexpr ATECharFeaturesSuite kFeaturesSuite = [] {
     ATECharFeaturesSuite s{};
-    s.AddRef = AddRefFeatures;
-    s.Release = ReleaseFeatures;
-    s.Initialize = Initialize;
-    s.GetFontSize = GetFontSize;
-    s.SetFontSize = SetFontSize;
-    s.SetLeading = SetLeading;
+    s.AddRef = guarded<AddRefFeatures>;
+    s.Release = guarded<ReleaseFeatures>;
+    s.Initialize = guarded<Initialize>;
+    s.GetFontSize = guarded<GetFontSize>;
+    s.SetFontSize = guarded<SetFontSize>;
+    s.SetLeading = guarded<SetLeading>;
     return s;
 }();
 
@@ -269,10 +270,10 @@ TextEngineErr InsertAfter(TextRangeRef ref, const char* text, int32_t length) {
 
 constexpr ATETextRangeSuite kRangeSuite = [] {
     ATETextRangeSuite s{};
-    s.AddRef = AddRefRange;
-    s.Release = ReleaseRange;
-    s.SetNamedCharStyle = SetNamedCharStyle;
-    s.InsertAfter = InsertAfter;
+    s.AddRef = guarded<AddRefRange>;
+    s.Release = guarded<ReleaseRange>;
+    s.SetNamedCharStyle = guarded<SetNamedCharStyle>;
+    s.InsertAfter = guarded<InsertAfter>;
     return s;
 }();
 

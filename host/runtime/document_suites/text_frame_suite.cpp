@@ -4,6 +4,7 @@
 #include "host/runtime/document_suites/document_suites.h"
 #include "host/runtime/document_suites/text_engine_objects.h"
 #include "host/runtime/host.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw::docsuites {
 
@@ -66,10 +67,10 @@ HostErr GetTextRange(ArtHandle handle, TextRangeRef* range) {
 
 constexpr AITextFrameSuite kSuite = [] {
     AITextFrameSuite s{};
-    s.NewPointText = NewPointText;
-    s.GetType = GetType;
-    s.GetPathObject = GetPathObject;
-    s.GetTextRange = GetTextRange;
+    s.NewPointText = guarded<NewPointText>;
+    s.GetType = guarded<GetType>;
+    s.GetPathObject = guarded<GetPathObject>;
+    s.GetTextRange = guarded<GetTextRange>;
     return s;
 }();
 

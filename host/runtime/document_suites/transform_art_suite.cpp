@@ -3,6 +3,7 @@
 #include "host/runtime/document_suites/conversions.h"
 #include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/document_suites/document_suites.h"
+#include "host/runtime/suite_guard.h"
 
 #include <QJsonArray>
 
@@ -29,7 +30,7 @@ HostErr TransformArt(ArtHandle handle, const RealMatrix* matrix, float lineScale
 
 constexpr AITransformArtSuite kSuite = [] {
     AITransformArtSuite s{};
-    s.TransformArt = TransformArt;
+    s.TransformArt = guarded<TransformArt>;
     return s;
 }();
 

@@ -2,6 +2,7 @@
 
 #include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/document_suites/document_suites.h"
+#include "host/runtime/suite_guard.h"
 
 namespace gw::docsuites {
 
@@ -16,7 +17,7 @@ HostErr SetUndoText(const char* /*text*/) {
 
 constexpr AIUndoSuite kSuite = [] {
     AIUndoSuite s{};
-    s.SetUndoText = SetUndoText;
+    s.SetUndoText = guarded<SetUndoText>;
     return s;
 }();
 
