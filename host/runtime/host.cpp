@@ -38,7 +38,10 @@ Host::Host(HostOptions options) : state_(std::make_unique<State>()) {
         state_->preferences = readPreferenceFile(file, report);
         if (report.damaged) {
             QString text = QString::fromStdString(report.problem);
-            if (report.keptAs.empty()) {
+            if (report.leftAlone) {
+                state_->savePreferences = false;
+                text += "; it is left as it is and will not be written";
+            } else if (report.keptAs.empty()) {
                 // Writing at quit would destroy what may still be rescued by hand.
                 state_->savePreferences = false;
                 text += "; it could not be put aside, so it will not be written either";

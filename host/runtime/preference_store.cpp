@@ -7,7 +7,13 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace gw {
@@ -209,22 +215,78 @@ std::optional<std::string> PreferenceStore::save(const std::filesystem::path& fi
     return std::nullopt;
 }
 
+namespace {
+
+// Far more than any store of settings; a larger file is not one.
+constexpr qint64 kMaxPreferenceFileBytes = 16 * 1024 * 1024;
+
+const char* kindOfFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+// The file's bytes, or why they are not read. Opened without blocking, so that a named pipe
+// cannot hold up the start, and checked for what it is before a byte is read.
+std::variant<QByteArray, std::string> readRegularFile(const std::filesystem::path& file,
+                                                      bool& leaveAlone) {
+    leaveAlone = false;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::string(std::strerror(errno));
+    struct stat info {};
+    std::string problem;
+    if (::fstat(fd, &info) != 0) {
+        problem = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = std::string("it is ") + kindOfFile(info.st_mode) + ", not a preference file";
+        leaveAlone = true;
+    } else if (info.st_size > kMaxPreferenceFileBytes) {
+        problem = "it is " + std::to_string(info.st_size) + " bytes long, more than the " +
+                  std::to_string(kMaxPreferenceFileBytes) + " a preference file may have";
+        leaveAlone = true;
+    }
+    QByteArray bytes;
+    QFile in;
+    if (problem.empty() && !in.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        problem = in.errorString().toStdString();
+    if (problem.empty()) {
+        bytes = in.read(kMaxPreferenceFileBytes + 1);
+        if (in.error() != QFileDevice::NoError) problem = in.errorString().toStdString();
+        in.close();
+    }
+    ::close(fd);
+    if (!problem.empty()) return problem;
+    return bytes;
+}
+
+} // namespace
+
 PreferenceStore readPreferenceFile(const std::filesystem::path& file,
                                    PreferenceFileReport& report) {
     report = {};
-    QFile in(QString::fromStdString(file.string()));
-    if (!in.exists()) return {}; // the first run
+    std::error_code missing;
+    if (std::filesystem::status(file, missing).type() == std::filesystem::file_type::not_found)
+        return {}; // the first run
+    bool leaveAlone = false;
+    auto bytes = readRegularFile(file, leaveAlone);
     std::string problem;
-    if (!in.open(QIODevice::ReadOnly)) {
-        problem = in.errorString().toStdString();
+    if (auto* text = std::get_if<std::string>(&bytes)) {
+        problem = *text;
     } else {
-        auto parsed = PreferenceStore::parse(in.readAll());
-        in.close();
+        auto parsed = PreferenceStore::parse(std::get<QByteArray>(bytes));
         if (auto* store = std::get_if<PreferenceStore>(&parsed)) return std::move(*store);
         problem = std::get<std::string>(parsed);
     }
     report.damaged = true;
     report.problem = file.string() + ": " + problem;
+    // What is no preference file at all is not ours to move.
+    if (leaveAlone) {
+        report.leftAlone = true;
+        return {};
+    }
     const std::filesystem::path aside = asideName(file);
     std::error_code error;
     std::filesystem::rename(file, aside, error);

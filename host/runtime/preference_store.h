@@ -58,10 +58,13 @@ struct PreferenceFileReport {
     bool damaged = false;
     std::string problem;          // file name, then what is wrong
     std::filesystem::path keptAs; // where the damaged file was put aside; empty if it could not be
+    bool leftAlone = false;       // not a regular file, or far too large: neither moved nor read
 };
 
 // Reads `file`; a missing file gives an empty store. A damaged file is renamed to
-// FILE.damaged (FILE.damaged.2, ... when that exists) and an empty store is returned.
+// FILE.damaged (FILE.damaged.2, ... when that exists) and an empty store is returned. Only a
+// regular file of a sane size is read: anything else (a pipe, a device) is reported and left
+// where it is.
 PreferenceStore readPreferenceFile(const std::filesystem::path& file, PreferenceFileReport& report);
 
 // Where the host keeps its preferences unless told otherwise.

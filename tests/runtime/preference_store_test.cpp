@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <limits>
 
@@ -121,6 +123,53 @@ TEST_F(PreferenceFile, HostStartsEmptyOnADamagedFileAndWritesAFreshOneAtQuit) {
     EXPECT_EQ(read(path("preferences.json.damaged")), "{ damaged");
     PreferenceFileReport report;
     EXPECT_NE(readPreferenceFile(file, report).find("Gaugewren", "precision"), nullptr);
+}
+
+// What is not a regular file is never read (a pipe would block the start for ever, a device
+// could be read until memory runs out), never moved and never written over at quit.
+TEST_F(PreferenceFile, OnlyARegularFileIsReadAnythingElseIsReportedAndLeftAlone) {
+    ensureApplication();
+    const auto pipe = path("pipe.json");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        const char* what;
+        std::filesystem::path file;
+        const char* kind;
+    } cases[] = {
+        {"a named pipe", pipe, "a named pipe"},
+        {"a character device", "/dev/zero", "a character device"},
+        {"a folder", path(""), "a folder"},
+    };
+    for (const auto& c : cases) {
+        PreferenceFileReport report;
+        EXPECT_TRUE(readPreferenceFile(c.file, report).prefixes().empty()) << c.what;
+        EXPECT_TRUE(report.damaged) << c.what;
+        EXPECT_TRUE(report.leftAlone) << c.what;
+        EXPECT_NE(report.problem.find(c.kind), std::string::npos) << report.problem;
+        EXPECT_TRUE(report.keptAs.empty()) << c.what;
+    }
+    LogCapture log;
+    {
+        HostOptions options;
+        options.preferencesFile = pipe;
+        Host host(options);
+        host.start();
+        host.preferences().put("Gaugewren", "precision", int32_t{2});
+        host.quit(); // writing would replace the pipe with a file
+    }
+    EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
+    ASSERT_EQ(log.of("preferences-damaged").size(), 1u);
+}
+
+TEST_F(PreferenceFile, AFileFarTooLargeIsNotRead) {
+    const auto file = path("huge.json");
+    write(file, "");
+    std::filesystem::resize_file(file, 17 * 1024 * 1024);
+    PreferenceFileReport report;
+    EXPECT_TRUE(readPreferenceFile(file, report).prefixes().empty());
+    EXPECT_TRUE(report.leftAlone);
+    EXPECT_NE(report.problem.find("bytes long"), std::string::npos) << report.problem;
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
 
 } // namespace
