@@ -22,7 +22,13 @@ HostErr RouteAccess(const char* selector, SPMessageData* message) {
     if (Is(message, selector, kSPUnloadSelector)) {
         message->globals = globals;
     } else if (Is(message, selector, kSPReloadSelector)) {
-        globals = static_cast<PluginGlobals*>(message->globals);
+        // While a call of ours runs (a dialog is open) the module was never unloaded: forgetting
+        // the nesting would keep the suites that call holds acquired for ever.
+        if (suite_nesting > 0) return kBadParameterErr;
+        auto* kept = static_cast<PluginGlobals*>(message->globals);
+        // Globals the module still holds that the slot does not bring back would be lost.
+        if (globals != nullptr && globals != kept) FreeGlobals(message->basic, globals);
+        globals = kept;
         suite_nesting = 0;
     }
     return kNoErr;

@@ -11,7 +11,21 @@ namespace {
 constexpr const char kGlobalsDebugName[] = "globals";
 }
 
+// The globals block goes back through the message's basic suite: on Reload no suite of the
+// table is acquired.
+HostErr FreeGlobals(const SPBasicSuite* basic, PluginGlobals* block) {
+    const void* blocks = nullptr;
+    const HostErr error = basic->AcquireSuite(kSPBlocksSuite, kSPBlocksSuiteVersion, &blocks);
+    if (error != kNoErr) return error;
+    static_cast<const SPBlocksSuite*>(blocks)->FreeBlock(block);
+    basic->ReleaseSuite(kSPBlocksSuite, kSPBlocksSuiteVersion);
+    return kNoErr;
+}
+
 HostErr StartupPlugin(SPMessageData* message) {
+    // A second Startup would install the tool twice and lose the first globals: the module
+    // is running already.
+    if (globals != nullptr) return kNoErr;
     if (sBlocks == nullptr) return kSuiteNotFoundErr;
     void* block = nullptr;
     const HostErr error = sBlocks->AllocateBlock(sizeof(PluginGlobals), kGlobalsDebugName, &block);
@@ -27,14 +41,9 @@ HostErr ShutdownPlugin(SPMessageData* message) {
     // After a Reload with an empty slot there is nothing left to store or free.
     if (globals != nullptr) SaveSettings(message);
 
-    const SPBasicSuite* basic = message->basic;
-    const void* blocks = nullptr;
-    const HostErr error = basic->AcquireSuite(kSPBlocksSuite, kSPBlocksSuiteVersion, &blocks);
-    if (error == kNoErr) {
-        if (globals != nullptr) static_cast<const SPBlocksSuite*>(blocks)->FreeBlock(globals);
-        globals = nullptr;
-        basic->ReleaseSuite(kSPBlocksSuite, kSPBlocksSuiteVersion);
-    }
+    HostErr error = kNoErr;
+    if (globals != nullptr) error = FreeGlobals(message->basic, globals);
+    if (error == kNoErr) globals = nullptr;
     message->globals = nullptr;
     return error;
 }

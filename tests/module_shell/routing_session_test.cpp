@@ -144,4 +144,25 @@ quit
     EXPECT_TRUE(run.events("leak").isEmpty()) << run.describe();
 }
 
+// Messages out of order, as a careless host might send them: each is refused or completed
+// without losing the globals block, installing anything twice or keeping suites acquired.
+TEST(ModuleRouting, LifecycleMessagesOutOfOrderLeakNothing) {
+    const struct {
+        const char* what;
+        const char* lines;
+    } cases[] = {
+        {"a second Startup", "send \"SP Interface\" Startup\n"},
+        {"Reload without Unload", "send \"SP Access\" Reload\ntick\n"},
+        {"Reload while the About box is open",
+         "about\nsend \"SP Access\" Reload\ndialog press 1\n"},
+        {"Shutdown twice", "send \"SP Interface\" Shutdown\n"},
+    };
+    for (const auto& c : cases) {
+        const SessionRun run = RunSession(std::string("start\nnew 200 200\n") + c.lines + "quit\n");
+        ASSERT_EQ(run.exitCode, 0) << c.what << "\n" << run.describe();
+        ExpectWholeWalks(run);
+        EXPECT_TRUE(run.events("leak").isEmpty()) << c.what << "\n" << run.describe();
+    }
+}
+
 } // namespace
