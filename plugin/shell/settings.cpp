@@ -7,6 +7,8 @@
 #include "shell/suites.h"
 #include "tool/tool.h"
 
+#include <cmath>
+
 namespace {
 
 enum class PrefType { Bool, Int, Real };
@@ -121,14 +123,15 @@ HostErr ReadSetting(const AIPreferenceSuite* prefs, Settings& settings, const Se
     case PrefType::Int:
         error = prefs->GetIntegerPreference(kSettingsPrefix, row.key, &(settings.*row.intField));
         break;
-    case PrefType::Real:
-        error = prefs->GetRealPreference(kSettingsPrefix, row.key, &(settings.*row.realField));
-        break;
+    case PrefType::Real: {
+        double value = settings.*row.realField;
+        error = prefs->GetRealPreference(kSettingsPrefix, row.key, &value);
+        // A stored value that is not a finite number is no setting at all: the default stays.
+        if (std::isfinite(value)) settings.*row.realField = Forced(row, value);
+        return error;
     }
-    if (row.type == PrefType::Real)
-        settings.*row.realField = Forced(row, settings.*row.realField);
-    else
-        settings.*row.intField = int32_t(Forced(row, settings.*row.intField));
+    }
+    settings.*row.intField = int32_t(Forced(row, settings.*row.intField));
     return error;
 }
 

@@ -1,3 +1,4 @@
+#include "shell/host_values.h"
 #include "shell/plugin_globals.h"
 #include "shell/suites.h"
 #include "snapping/snapping.h"
@@ -21,8 +22,7 @@ bool ShiftHeld() {
 float ConstrainedLineAngle(Measurement* live) {
     const RealPoint kept = live->end;
     ConstrainEnd(live);
-    double constrainAngle = 0;
-    if (sPreference) sPreference->GetRealPreference(nullptr, "constrain/angle", &constrainAngle);
+    const double constrainAngle = ReadHostReal("constrain/angle", 0, -360, 360);
     const float angle =
         sMath->RadianToDegree(sMath->PointAngle(&live->end, &live->start)) - float(constrainAngle);
     live->end = kept;

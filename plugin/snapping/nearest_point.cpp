@@ -2,6 +2,9 @@
 #include "shell/suites.h"
 #include "snapping/snapping.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 constexpr float kNothingFound = 99999.0f;
@@ -137,6 +140,12 @@ bool SearchVisibleAnchors(Search& search) {
     return found;
 }
 
+// A pixel some way off; the host's coordinates are its own, so the sum saturates instead of
+// overflowing.
+int32_t OffsetPixel(int32_t pixel, int64_t offset) {
+    return int32_t(std::clamp<int64_t>(pixel + offset, INT32_MIN, INT32_MAX));
+}
+
 void DisposeCandidates() {
     if (globals->candidateSet) sArtSet->DisposeArtSet(&globals->candidateSet);
     globals->candidateSet = nullptr;
@@ -152,8 +161,9 @@ int32_t FindNearestPoint(DocumentViewHandle view, const int32_t* tolerance, cons
 
     ViewPoint at{};
     sDocumentView->ArtworkPointToViewPoint(view, cursor, &at);
-    const ViewPoint topLeft{at.h - *tolerance, at.v - *tolerance};
-    const ViewPoint bottomRight{at.h + *tolerance, at.v + *tolerance};
+    const int64_t reach = *tolerance;
+    const ViewPoint topLeft{OffsetPixel(at.h, -reach), OffsetPixel(at.v, -reach)};
+    const ViewPoint bottomRight{OffsetPixel(at.h, reach), OffsetPixel(at.v, reach)};
     RealPoint a1{};
     RealPoint a2{};
     sDocumentView->ViewPointToArtworkPoint(view, &topLeft, &a1);

@@ -1,6 +1,7 @@
 // The tool being chosen and left, the annotation layer being invalidated, the one-second
 // timer, and the host's document notifications.
 #include "display/readout.h"
+#include "shell/host_values.h"
 #include "shell/length_prefixed.h"
 #include "shell/suites.h"
 #include "tool/copy_prefs.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr int32_t kDefaultSelectionTolerance = 6;
+// A search box wider than any view is no tolerance; a negative one is none either.
+constexpr int32_t kMaxSelectionTolerance = 1000;
 constexpr ViewRect kSmallRect{0, 0, 8, 8};
 
 // The notifiers in the order they were installed.
@@ -27,10 +30,8 @@ enum Notifier {
 };
 
 void ReadSelectionTolerance() {
-    globals->selection_tolerance = kDefaultSelectionTolerance;
-    if (sPreference)
-        sPreference->GetIntegerPreference(nullptr, "selectionTolerance",
-                                          &globals->selection_tolerance);
+    globals->selection_tolerance = ReadHostInteger("selectionTolerance", kDefaultSelectionTolerance,
+                                                   0, kMaxSelectionTolerance);
 }
 
 // The separator the host writes into numbers: the second character of its text for 1.75.

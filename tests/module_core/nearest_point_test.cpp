@@ -167,3 +167,17 @@ TEST_F(NearestPointTest, SearchBoxIsASquareOfScreenPixels) {
 }
 
 } // namespace
+
+// Tolerances from the very ends of the 32-bit range: the search box saturates instead of
+// wrapping round, so the anchor under the cursor is still found.
+TEST_F(NearestPointTest, ExtremeTolerancesStillFindTheAnchorUnderTheCursor) {
+    doc::Art* path = AddTriangleAt(Layer(), 100, 100);
+    for (int32_t tolerance : {INT32_MAX, INT32_MIN}) {
+        g->selection_tolerance = tolerance;
+        const Found f = Near(100, 100);
+        if (tolerance > 0)
+            ExpectFound(f, path, 1, kAnchorHit, {100, 100}, "INT32_MAX");
+        else
+            EXPECT_EQ(f.result, 0) << "a negative box holds nothing";
+    }
+}

@@ -149,6 +149,20 @@ TEST(ModuleSettings, StoredValuesOutsideTheirRangeAreForcedOnReadAndItsEdgesKept
     }
 }
 
+// A stored scale that is not a finite number is no value at all: the default stays.
+TEST(ModuleSettings, AStoredScaleThatIsNotANumberKeepsTheDefault) {
+    for (const char* stored : {"nan", "inf", "-inf"}) {
+        const std::string prefs = std::string(R"({"format": "Gaugewren preferences", "version": 1,
+"prefixes": {"Gaugewren": {"scale": {"type": "real", "value": ")") +
+                                  stored + R"("}}}})";
+        const SessionRun run =
+            RunSession("start --prefs prefs.json\nquit\n", {.files = {{"prefs.json", prefs}}});
+        ASSERT_EQ(run.exitCode, 0) << run.describe();
+        EXPECT_EQ(gw::test::LastPrefWrites(run, "Gaugewren")["scale"], QJsonValue(5000.0))
+            << "stored " << stored;
+    }
+}
+
 TEST(ModuleSettings, ShutdownWritesMaskedBitSetsAndSwitchesTheTimerOff) {
     const SessionRun run = RunSession(R"(pref Gaugewren hover_pt_mode int 511
 pref Gaugewren hover_handle_mode int 15

@@ -388,6 +388,17 @@ TEST_F(ToolHandlersTest, SelectReadsTheHostAndDeselectDropsTheLiveMeasure) {
     EXPECT_FALSE(Invalidated().empty());
 }
 
+// A tolerance no search can use is taken as no preference at all.
+TEST_F(ToolHandlersTest, AnUnusableSelectionToleranceCountsAsMissing) {
+    for (int32_t stored : {INT32_MIN, -1, 1001, INT32_MAX}) {
+        host().preferences().put("", "selectionTolerance", stored);
+        OnSelect(&message_);
+        EXPECT_EQ(g->selection_tolerance, 6) << stored;
+        Notify(7);
+        EXPECT_EQ(g->selection_tolerance, 6) << stored;
+    }
+}
+
 TEST_F(ToolHandlersTest, SelectWithoutADocumentKeepsTheView) {
     host().workspace().close(document);
     g->measure_view = nullptr;
