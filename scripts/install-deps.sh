@@ -1,8 +1,10 @@
 #!/bin/sh
-# Installs the Debian packages the build needs, only when one is missing.
+# Installs the Debian packages the build needs, only when one is missing. clang and its
+# runtime libraries build the fuzz targets (the `fuzz` preset).
 set -eu
 PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev lib2geom-dev libboost-dev \
-libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core binutils"
+libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core binutils \
+clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
