@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace gw::svg {
@@ -29,9 +30,14 @@ std::optional<Color> parseColor(std::string_view text) {
     const std::string value = lower(trim(text));
     if (value.size() > 1 && value[0] == '#') {
         const std::string hex = value.substr(1);
-        if (!std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c); }))
+        // Only the four lengths below are colours; a longer run of digits must not reach the
+        // conversion, where it would overflow.
+        const std::size_t digits = hex.size();
+        if ((digits != 3 && digits != 4 && digits != 6 && digits != 8) ||
+            !std::all_of(hex.begin(), hex.end(), [](unsigned char c) { return std::isxdigit(c); }))
             return std::nullopt;
-        const uint32_t n = static_cast<uint32_t>(std::stoul(hex, nullptr, 16));
+        uint32_t n = 0;
+        std::from_chars(hex.data(), hex.data() + digits, n, 16);
         switch (hex.size()) {
         case 3:   // #rgb
         case 4: { // #rgba, alpha not kept

@@ -1,6 +1,8 @@
 // Bad drawings give the file, line, column and the reason, and no document.
 #include "svg_test_support.h"
 
+#include <cmath>
+
 namespace gw::svg {
 namespace {
 
@@ -81,6 +83,26 @@ TEST(SvgImportErrors, MissingFilesAndDevicesAreErrorsNotHangs) {
     EXPECT_FALSE(device.document);
     ASSERT_TRUE(device.error);
     EXPECT_EQ(device.error->text(), "/dev/zero: is not a regular file");
+}
+
+// Values a file may hold that no drawing can: each gives an error or a document, never an
+// exception out of the importer, and never a coordinate that is not a finite number.
+TEST(SvgImportErrors, HostileNumbersNeverEscapeAsExceptions) {
+    const char* bodies[] = {
+        R"(<rect width="10" height="10" fill="#1234567890abcdef12"/>)",
+        R"(<rect width="10" height="10" fill="#123456789012345678901234567890"/>)",
+    };
+    for (const char* body : bodies) {
+        const std::string text = std::string(kHead) + body + "</svg>";
+        ImportResult result;
+        ASSERT_NO_THROW(result = importSvg(text, "hostile.svg")) << body;
+        if (!result.document) continue;
+        result.document->forEachArt([&](doc::Art* art) {
+            for (const doc::Anchor& a : art->anchors())
+                for (const doc::ArtPoint& p : {a.point, a.in, a.out})
+                    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << body;
+        });
+    }
 }
 
 } // namespace
