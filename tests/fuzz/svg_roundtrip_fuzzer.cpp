@@ -1,7 +1,10 @@
-// What imports also exports, and the exported file imports again to the same drawing: exported
-// once more it reads byte for byte as the first export.
+// What imports also exports, and the exported file imports again to the same drawing: the same
+// art tree, as the document dump shows it.
+#include "host/session/document_dump.h"
 #include "host/svg/svg_export.h"
 #include "host/svg/svg_import.h"
+
+#include <QJsonDocument>
 
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +13,13 @@
 
 namespace {
 
-[[noreturn]] void fail(const char* what, const std::string& first, const std::string& second) {
-    std::fprintf(stderr, "%s\n--- first export:\n%s\n--- second:\n%s\n", what, first.c_str(),
-                 second.c_str());
+QByteArray dumped(const gw::doc::Document& document) {
+    return QJsonDocument(gw::session::dumpDocument(document)).toJson(QJsonDocument::Indented);
+}
+
+[[noreturn]] void fail(const std::string& what, const QByteArray& first, const QByteArray& second) {
+    std::fprintf(stderr, "%s\n--- first:\n%s\n--- second:\n%s\n", what.c_str(), first.constData(),
+                 second.constData());
     std::abort();
 }
 
@@ -24,10 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!original) return 0;
     const std::string exported = gw::svg::exportSvg(*original.document);
     const auto reread = gw::svg::importSvg(exported, "exported.svg");
-    if (!reread)
-        fail(("the export does not import: " + reread.error->text()).c_str(), exported, "");
-    const std::string again = gw::svg::exportSvg(*reread.document);
-    if (again != exported)
-        fail("the export does not read back to the same drawing", exported, again);
+    if (!reread) fail("the export does not import: " + reread.error->text(), exported.c_str(), "");
+    const QByteArray before = dumped(*original.document), after = dumped(*reread.document);
+    if (before != after) fail("the export reads back as another drawing", before, after);
     return 0;
 }
