@@ -35,6 +35,16 @@ void clickItem(dialogs::Dialog& dialog, int id) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
 }
 
+// Where a check box's or radio button's label ends, from the left of its widget.
+int labelEnd(const QWidget& button, const QString& text, bool radio) {
+    const QStyle* style = button.style();
+    return style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                    : QStyle::PM_IndicatorWidth) +
+           style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                    : QStyle::PM_CheckBoxLabelSpacing) +
+           button.fontMetrics().horizontalAdvance(text);
+}
+
 // The fonts of the readout texts drawn on the canvas since the log was cleared.
 std::set<int> readoutFonts(const GuiDriver& gui) {
     std::set<int> fonts;
@@ -96,13 +106,12 @@ TEST(PreferencesWindow, EveryLabelFitsItsItemAndTheLinePicturesStandClearOfTheir
     gui.host().dialogs().setModalHook([&](dialogs::Dialog& dialog) {
         looked = true;
         for (const auto& item : dialog.items()) {
-            auto* button = qobject_cast<QAbstractButton*>(item->widget());
-            if (!button || item->type() == dialogs::ItemType::PushButton ||
-                item->type() == dialogs::ItemType::DefaultButton ||
-                item->type() == dialogs::ItemType::CancelButton)
-                continue;
-            EXPECT_LE(button->sizeHint().width(), item->bounds().right - item->bounds().left)
+            const bool radio = item->type() == dialogs::ItemType::RadioButton;
+            if (!radio && item->type() != dialogs::ItemType::CheckBox) continue;
+            EXPECT_LE(labelEnd(*item->widget(), item->text(), radio),
+                      item->bounds().right - item->bounds().left)
                 << "item " << item->id() << " \"" << item->text().toStdString() << "\" is cut";
+            EXPECT_GE(item->widget()->width(), item->widget()->sizeHint().width());
         }
         // "Measure in red" and "Measure in black" end before their pictures begin.
         const struct {
@@ -111,13 +120,9 @@ TEST(PreferencesWindow, EveryLabelFitsItsItemAndTheLinePicturesStandClearOfTheir
         } samples[] = {{14, 143}, {15, 288}};
         for (const auto& sample : samples) {
             const QWidget* radio = dialog.item(sample.radio)->widget();
-            const QStyle* style = radio->style();
-            const int textLeft = radio->x() +
-                                 style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
-                                 style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-            const int textWidth =
-                radio->fontMetrics().horizontalAdvance(dialog.item(sample.radio)->text());
-            EXPECT_LT(textLeft + textWidth, sample.pictureLeft) << "item " << sample.radio;
+            const int textEnd =
+                radio->x() + labelEnd(*radio, dialog.item(sample.radio)->text(), true);
+            EXPECT_LT(textEnd, sample.pictureLeft) << "item " << sample.radio;
         }
         clickItem(dialog, kCancelButton);
     });

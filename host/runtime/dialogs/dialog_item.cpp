@@ -47,15 +47,29 @@ QRect widgetGeometry(ItemType type, const ViewRect& bounds, const QWidget& widge
 
 constexpr int kSmallestLabelPixels = 8;
 
-// A label wider than its item would be cut or run into what lies beside it: it gets a smaller
-// face, down to a size still readable.
-void fitLabelToWidth(QAbstractButton& button, int width) {
+// Where the label of a check box or radio button ends, from the left of its item.
+int labelEnd(const QAbstractButton& button, const QString& text, bool radio) {
+    const QStyle* style = button.style();
+    const int indicator =
+        style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth);
+    const int spacing = style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                                 : QStyle::PM_CheckBoxLabelSpacing);
+    return indicator + spacing + button.fontMetrics().horizontalAdvance(text);
+}
+
+// A label wider than its item would run into what lies beside it: it gets a smaller face, down
+// to a size still readable. The widget takes what its style needs around the label, so that
+// nothing of it is cut.
+void fitLabelToItem(QAbstractButton& button, const QString& text, const ViewRect& bounds,
+                    bool radio) {
+    const int width = bounds.right - bounds.left;
     QFont font = button.parentWidget() ? button.parentWidget()->font() : button.font();
     button.setFont(font);
-    while (button.sizeHint().width() > width && font.pixelSize() > kSmallestLabelPixels) {
+    while (labelEnd(button, text, radio) > width && font.pixelSize() > kSmallestLabelPixels) {
         font.setPixelSize(font.pixelSize() - 1);
         button.setFont(font);
     }
+    button.resize(std::max(width, button.sizeHint().width()), button.height());
 }
 
 } // namespace
@@ -179,7 +193,7 @@ void Item::setText(const QString& text) {
     if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
         button->setText(buttonLabel(text));
         if (type_ == ItemType::CheckBox || type_ == ItemType::RadioButton)
-            fitLabelToWidth(*button, bounds_.right - bounds_.left);
+            fitLabelToItem(*button, text, bounds_, type_ == ItemType::RadioButton);
     } else if (auto* label = qobject_cast<QLabel*>(widget_))
         label->setText(text);
     else if (auto* frame = qobject_cast<QGroupBox*>(widget_))
