@@ -18,6 +18,11 @@ struct Length {
     const char* text;
 };
 
+// Printed in test names, so that they read as the text expected, not as bytes.
+void PrintTo(const Length& test, std::ostream* out) {
+    *out << test.points << " pt reads " << test.text;
+}
+
 class LengthText : public ::testing::TestWithParam<Length> {};
 
 TEST_P(LengthText, ShowsTheUnitsNotation) {

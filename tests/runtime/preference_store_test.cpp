@@ -47,6 +47,11 @@ struct Damage {
     const char* problem; // part of what the report says
 };
 
+// Printed in test names, so that they read as the case, not as its bytes.
+void PrintTo(const Damage& test, std::ostream* out) {
+    *out << test.what;
+}
+
 class DamagedPreferenceFile : public PreferenceFile,
                               public ::testing::WithParamInterface<Damage> {};
 

@@ -60,6 +60,11 @@ struct WrongLine {
     const char* text;
 };
 
+// Printed in test names, so that they read as the case, not as its bytes.
+void PrintTo(const WrongLine& test, std::ostream* out) {
+    *out << test.what;
+}
+
 class WrongScriptLine : public Runner, public ::testing::WithParamInterface<WrongLine> {};
 
 TEST_P(WrongScriptLine, StopsTheRunWithTheLineAndWhatIsWrong) {

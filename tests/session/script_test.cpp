@@ -6,9 +6,15 @@ namespace gw::session {
 namespace {
 
 struct Split {
+    const char* what;
     const char* line;
     std::vector<std::string> words;
 };
+
+// Printed in test names, so that they read as the case, not as its bytes.
+void PrintTo(const Split& test, std::ostream* out) {
+    *out << test.what;
+}
 
 class SplitWords : public ::testing::TestWithParam<Split> {};
 
@@ -20,14 +26,18 @@ TEST_P(SplitWords, SeparatesBySpacesAndGroupsByQuotes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SplitWords,
-    ::testing::Values(Split{"tick 3", {"tick", "3"}},
-                      Split{"  tool   \"Gaugewren Tool\"\t", {"tool", "Gaugewren Tool"}},
-                      Split{"pref \"\" key text \"a # b\"", {"pref", "", "key", "text", "a # b"}},
-                      Split{"start --fail \"suite:AI Tool Suite\"",
-                            {"start", "--fail", "suite:AI Tool Suite"}},
-                      Split{"about # shows the box", {"about"}}, Split{"# only a comment", {}},
-                      Split{"quit\r", {"quit"}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    ::testing::Values(
+        Split{"plain", "tick 3", {"tick", "3"}},
+        Split{"quotedWithTab", "  tool   \"Gaugewren Tool\"\t", {"tool", "Gaugewren Tool"}},
+        Split{"emptyAndHashInQuotes",
+              "pref \"\" key text \"a # b\"",
+              {"pref", "", "key", "text", "a # b"}},
+        Split{"optionWithSpaces",
+              "start --fail \"suite:AI Tool Suite\"",
+              {"start", "--fail", "suite:AI Tool Suite"}},
+        Split{"trailingComment", "about # shows the box", {"about"}},
+        Split{"onlyAComment", "# only a comment", {}}, Split{"carriageReturn", "quit\r", {"quit"}}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ParseScript, NamesTheLineOfAnUnclosedQuote) {
     auto parsed = parseScript("start\n\n# note\ntool \"Gaugewren Tool\ntick\n");

@@ -1,7 +1,7 @@
 #pragma once
 // Lays the packed entries out as one archive: header, table of contents, payloads.
 
-#include "host/runtime/resources/resource_format.h"
+#include "hostapi/resource_format.h"
 
 #include <filesystem>
 #include <vector>

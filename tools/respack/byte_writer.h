@@ -1,7 +1,7 @@
 #pragma once
 // Builds the little-endian payload of one archive entry.
 
-#include "host/runtime/resources/resource_format.h"
+#include "hostapi/resource_format.h"
 
 #include <cstdint>
 #include <span>

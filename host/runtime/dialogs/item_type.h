@@ -2,7 +2,7 @@
 // The kinds of dialog item the host makes, with the type names the module sees and the
 // words the log uses.
 
-#include "host/runtime/resources/resource_format.h"
+#include "hostapi/resource_format.h"
 
 #include <optional>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 // Reads the little-endian fields of one archive entry, refusing to step past its end.
 
-#include "host/runtime/resources/resource_format.h"
+#include "hostapi/resource_format.h"
 
 #include <cstdint>
 #include <cstring>

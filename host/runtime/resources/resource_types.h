@@ -1,7 +1,7 @@
 #pragma once
 // What a module's resources hold, decoded: the types the host runtime works with.
 
-#include "host/runtime/resources/resource_format.h"
+#include "hostapi/resource_format.h"
 
 #include <cstdint>
 #include <string>
