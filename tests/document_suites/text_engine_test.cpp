@@ -2,6 +2,8 @@
 
 #include "suite_fixture.h"
 
+#include "host/runtime/ledger.h"
+
 namespace gw::test {
 namespace {
 
@@ -75,10 +77,14 @@ TEST_F(TextEngineTest, StyledPointTextFromTheSuites) {
     EXPECT_NE(frames.GetPathObject(frame, &path), kNoErr); // point text owns no path
     EXPECT_EQ(path, nullptr);
 
-    // Each reference counts; the last release ends it and it is refused from then on.
+    // Each reference counts, in the ledger too; the last release ends it and it is refused
+    // from then on.
+    const int openRanges = gw::ledger().open("text range");
     ASSERT_EQ(ranges.AddRef(range), 0);
+    EXPECT_EQ(gw::ledger().open("text range"), openRanges + 1);
     ASSERT_EQ(ranges.Release(range), 0);
     ASSERT_EQ(ranges.Release(range), 0);
+    EXPECT_EQ(gw::ledger().open("text range"), openRanges - 1);
     EXPECT_NE(ranges.InsertAfter(range, "x", -1), 0);
     EXPECT_NE(ranges.Release(range), 0);
     for (CharStyleRef ref : {missing, style, again})

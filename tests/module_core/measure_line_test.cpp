@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using gw::test::ModuleGlobals;
@@ -67,6 +69,29 @@ TEST(ArrowheadAnchors, EndArrowIsTheStartArrowTurnedAboutTheMiddle) {
     }
 }
 
+// Whatever the direction: the tip on the end point, the wings 7.5 pt along the line from it
+// and 3 pt apart across it, pointing back into the measurement.
+TEST(ArrowheadAnchors, BarbsKeepTheirShapeInEveryDirection) {
+    const RealPoint ends[] = {{0, 50}, {-80, 0}, {30, -40}, {-25, -25}, {60, 11}};
+    for (RealPoint end : ends) {
+        AnchorRecord s[3];
+        AnchorRecord e[3];
+        ArrowheadAnchors({0, 0}, end, kWing, kControl, s, e);
+        const float length = std::hypot(end.x, end.y);
+        const RealPoint along{end.x / length, end.y / length};
+        auto alongOf = [&](RealPoint p, RealPoint tip) {
+            return (p.x - tip.x) * along.x + (p.y - tip.y) * along.y;
+        };
+        ExpectPoint(s[1].p, {0, 0}, "start tip");
+        ExpectPoint(e[1].p, end, "end tip");
+        EXPECT_NEAR(alongOf(s[0].p, s[1].p), 7.5f, 1e-3f) << end.x << ", " << end.y;
+        EXPECT_NEAR(alongOf(s[2].p, s[1].p), 7.5f, 1e-3f);
+        EXPECT_NEAR(alongOf(e[0].p, e[1].p), -7.5f, 1e-3f);
+        EXPECT_NEAR(std::hypot(s[0].p.x - s[2].p.x, s[0].p.y - s[2].p.y), 3.0f, 1e-3f);
+        EXPECT_NEAR(std::hypot(e[0].p.x - e[2].p.x, e[0].p.y - e[2].p.y), 3.0f, 1e-3f);
+    }
+}
+
 class LabelPositionTest : public testing::Test {
   protected:
     void Measure(RealPoint start, RealPoint end) {
@@ -84,32 +109,54 @@ class LabelPositionTest : public testing::Test {
     const RealRect bounds{0, 12, 40, 0};
 };
 
-TEST_F(LabelPositionTest, CentredAboveAHorizontalLine) {
-    g->settings.annot_pos = 1;
-    Measure({0, 0}, {100, 0});
-    // The 0.01 that stands in for a zero height leaves the label a hair off the exact place.
-    ExpectPoint(Position(10), {50 - 20, 7}, "centred", 0.01f);
-}
-
-TEST_F(LabelPositionTest, RightOfTheMiddleOfAVerticalLine) {
-    g->settings.annot_pos = 1;
-    Measure({0, 0}, {0, 100});
-    ExpectPoint(Position(10), {6.25f, 50 + 3.5f - 6.25f}, "beside");
-}
-
-TEST_F(LabelPositionTest, EndpointPlacementIgnoresTheDirection) {
-    g->settings.annot_pos = 0;
-    const RealPoint starts[] = {{0, 0}, {200, 0}, {100, 300}, {100, 100}};
-    for (RealPoint start : starts) {
-        Measure(start, {100, 100});
-        ExpectPoint(Position(10), {110, 107}, "one font size right of the end");
+// With a 10 pt font and the 40 × 12 bounds: W = 40, H = 7.
+TEST_F(LabelPositionTest, PlacesTheLabelAsTheSettingSays) {
+    const struct {
+        const char* what;
+        int32_t annotPos;
+        RealPoint start, end;
+        RealPoint expected;
+        float tolerance;
+    } cases[] = {
+        // The 0.01 that stands in for a zero height leaves the label a hair off centre.
+        {"centred above a horizontal line", 1, {0, 0}, {100, 0}, {50 - 20, 7}, 0.01f},
+        {"the same, measured leftwards", 1, {100, 0}, {0, 0}, {50 - 20, 7}, 0.01f},
+        {"right of the middle of a vertical line",
+         1,
+         {0, 0},
+         {0, 100},
+         {6.25f, 53.5f - 6.25f},
+         1e-3f},
+        {"the same, measured downwards", 2, {0, 100}, {0, 0}, {6.25f, 53.5f - 6.25f}, 1e-3f},
+        {"a font size right of the end", 0, {0, 0}, {100, 100}, {110, 107}, 1e-3f},
+        {"whatever the direction", 0, {200, 0}, {100, 100}, {110, 107}, 1e-3f},
+        {"even upwards", 0, {100, 300}, {100, 100}, {110, 107}, 1e-3f},
+        {"a zero-length line, centred on its point", 2, {30, 40}, {30, 40}, {10, 47}, 1e-3f},
+        {"a zero-length line at the end point", 0, {30, 40}, {30, 40}, {40, 47}, 1e-3f},
+    };
+    for (const auto& c : cases) {
+        g->settings.annot_pos = c.annotPos;
+        Measure(c.start, c.end);
+        ExpectPoint(Position(10), c.expected, c.what, c.tolerance);
     }
 }
 
-TEST_F(LabelPositionTest, ZeroLengthMeasureCentresOnItsEnd) {
-    g->settings.annot_pos = 2;
-    Measure({30, 40}, {30, 40});
-    ExpectPoint(Position(10), {10, 47}, "centred on the end");
+// Beside the middle, the label does not depend on which end was measured first, and it stands
+// off the line by more as the font grows.
+TEST_F(LabelPositionTest, BesideTheMiddleTheDirectionOfMeasuringDoesNotMatter) {
+    g->settings.annot_pos = 1;
+    const struct {
+        RealPoint a, b;
+    } lines[] = {{{0, 0}, {100, 60}}, {{10, 90}, {70, 20}}, {{-40, 5}, {35, -80}}};
+    for (const auto& line : lines) {
+        Measure(line.a, line.b);
+        const RealPoint forward = Position(10);
+        const RealPoint larger = Position(20);
+        Measure(line.b, line.a);
+        ExpectPoint(Position(10), forward, "reversed");
+        const float moved = std::hypot(larger.x - forward.x, larger.y - forward.y);
+        EXPECT_GT(moved, 1.0f) << line.a.x << ", " << line.a.y;
+    }
 }
 
 } // namespace
