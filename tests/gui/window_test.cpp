@@ -146,6 +146,32 @@ TEST(WindowWithoutDrawing, ArtTheModuleMakesAppearOnTheCanvas) {
               20);
 }
 
+TEST_F(WindowTest, AShiftClickOnAReadoutTurnsItIntoArtPaintedAtOnce) {
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    const QImage before = gui.window().canvas().image().copy();
+    gui.clearLog();
+    measure({50, 250}, {150, 250});
+    QJsonArray frame;
+    for (const QJsonObject& record : gui.log)
+        if (record["ev"].toString() == "draw")
+            for (const QJsonValue& op : record["ops"].toArray())
+                if (op["op"].toString() == "frame-rect") frame = op["rect"].toArray();
+    ASSERT_EQ(frame.size(), 4) << "no readout drawn";
+    const QPoint label((frame[0].toInt() + frame[2].toInt()) / 2,
+                       (frame[1].toInt() + frame[3].toInt()) / 2);
+
+    gui.moveTo(label, Qt::ShiftModifier);
+    gui.click(label, Qt::ShiftModifier);
+    const doc::Document* document = gui.host().workspace().current();
+    ASSERT_NE(document->layerByTitle("Gaugewren"), nullptr) << "no artwork made";
+    gui.moveTo(gui.pixelOf({20, 20}));
+    // The readout has gone from the screen; what shows along the line now is the artwork.
+    const QPoint start = gui.pixelOf({50, 250}), end = gui.pixelOf({150, 250});
+    EXPECT_GT(differingPixels(before, gui.window().canvas().image(),
+                              QRect(start, end).adjusted(0, -30, 0, 30)),
+              50);
+}
+
 class ModifierTest : public WindowTest {
   protected:
     // Alt rotates what is copied only when the settings say "Use Alt key rotation".
