@@ -154,6 +154,7 @@ TEST(PreferencesFrame, CancelStoresNothingAndOKStoresWhatThePagesHold) {
     expected["annot_big"] = false;
     expected["show_hover"] = false;
     EXPECT_EQ(Stored(confirmed), expected);
+    EXPECT_TRUE(confirmed.events("invalidate").isEmpty()) << "no document, nothing to redraw";
 }
 
 // Measurement i runs i + 1 points to the right of its start, one row below the one before.
@@ -241,6 +242,22 @@ TEST(PreferencesFrame, OKRebuildsTheKeptReadoutsWhenAnythingInThemChanged) {
         ASSERT_GE(texts.size(), 2u) << run.describe();
         EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()), c.last);
     }
+}
+
+TEST(PreferencesFrame, AboutOpensOnTopAndLeavesTheDialogAsItWas) {
+    const SessionRun run = RunSession("start\n"
+                                      "edit-options\n"
+                                      "dialog press 4\n"
+                                      "dialog press 5\n"
+                                      "dialog press 1\n" // the About box's OK
+                                      "dialog dump\n"
+                                      "dialog press 2\n");
+    ASSERT_EQ(run.exitCode, 0) << run.describe();
+    std::vector<std::string> names;
+    for (const QJsonObject& dialog : run.events("dialog"))
+        names.push_back(gw::test::Text(dialog, "name"));
+    EXPECT_EQ(names, (std::vector<std::string>{kDialogName, "GaugewrenAboutDialog", kDialogName}));
+    EXPECT_EQ(ShownPages(run), (std::vector<int>{0, 1}));
 }
 
 TEST(PreferencesFrame, WhileItIsOpenTheWindowBehindTakesNoInputAndNoSecondDialogOpens) {
