@@ -1,4 +1,5 @@
 // gaugewren-host: opens a window on a drawing, or runs a session script without one.
+#include "apps/gaugewren-host/default_module.h"
 #include "host/runtime/faults.h"
 #include "host/runtime/host.h"
 #include "host/runtime/preference_store.h"
@@ -27,7 +28,9 @@ void describeOptions(QCommandLineParser& parser) {
         "\n\nSession scripts and their logs are described in docs/session-scripts.md.");
     parser.addHelpOption();
     parser.addOptions({
-        {"module", "Load the module FILE (repeatable). Default: the module built with the host.",
+        {"module",
+         "Load the module FILE (repeatable). Default: the module installed with the host, or "
+         "built with it.",
          "FILE"},
         {"plugins", "Load every module file in the plug-ins folder DIR.", "DIR"},
         {"prefs",
@@ -78,11 +81,7 @@ int main(int argc, char** argv) {
     for (const QString& file : parser.values("module"))
         options.modules.push_back(file.toStdString());
     if (parser.isSet("plugins")) options.pluginsFolder = parser.value("plugins").toStdString();
-#ifdef GW_BUILT_MODULE
-    const std::filesystem::path builtModule = GW_BUILT_MODULE;
-#else
-    const std::filesystem::path builtModule;
-#endif
+    const std::filesystem::path builtModule = defaultModule();
     if (parser.isSet("prefs"))
         options.preferencesFile = parser.value("prefs").toStdString();
     else if (!runMode)
