@@ -100,6 +100,11 @@ struct DocumentResources {
     bool operator==(const DocumentResources&) const = default;
 };
 
+// Opaque here; the file format that made the document fills it in.
+struct DocumentSource {
+    virtual ~DocumentSource() = default;
+};
+
 class Document {
   public:
     Document(); // no layers, one view
@@ -111,6 +116,8 @@ class Document {
     static std::unique_ptr<Document> createBlank(float width, float height);
 
     std::string filePath; // where it was opened from or last saved to
+    // What the reader kept of that file for the writer: what the document does not model.
+    std::shared_ptr<const DocumentSource> source;
 
     // ---- layers, bottom layer first -------------------------------------------------------
     const std::vector<std::unique_ptr<Layer>>& layers() const { return layers_; }

@@ -31,6 +31,15 @@ void open(Session& session, const Arguments& args) {
     session.host(); // a host must be running before anything is read
     svg::ImportResult result = svg::importSvgFile(args[0]);
     if (!result) throw ScriptError(result.error->text());
+    // What was left out, or is kept but not shown, as a person would read it in the status line.
+    for (const svg::ImportWarning& w : result.warnings)
+        session.log({{"ev", "import-warning"},
+                     {"feature", QString::fromStdString(w.feature)},
+                     {"element", QString::fromStdString(w.element)},
+                     {"file", QString::fromStdString(args[0])},
+                     {"line", w.line},
+                     {"column", w.column},
+                     {"text", QString::fromStdString(w.text(args[0]))}});
     result.document->filePath = args[0];
     actions::openDocument(session.host(), std::move(result.document));
 }

@@ -1,8 +1,11 @@
 #include "host/svg/svg_export.h"
 
+#include "host/svg/svg_fresh_writer.h"
+
 #include "host/svg/svg_geometry.h"
 #include "host/svg/svg_names.h"
 #include "host/svg/svg_page.h"
+#include "host/svg/svg_source.h"
 #include "host/svg/svg_style.h"
 #include "host/svg/svg_values.h"
 
@@ -87,19 +90,25 @@ std::vector<std::string> splitLines(const std::string& contents) {
 
 class Exporter {
   public:
-    explicit Exporter(const doc::Document& document) : doc_(document), writer_(&out_) {
+    // Onto `external` (with its ids in use) for art written into a drawing kept from its file.
+    explicit Exporter(const doc::Document& document, QXmlStreamWriter* external = nullptr,
+                      std::unordered_set<std::string>* usedIds = nullptr)
+        : doc_(document), own_(&out_), writer_(external ? *external : own_),
+          usedIds_(usedIds ? *usedIds : ownIds_), inlineFrames_(external != nullptr) {
         const doc::ArtRect rect = doc_.documentRect();
         width_ = std::max(rect.width(), 1.0f);
         height_ = std::max(rect.height(), 1.0f);
-        left_ = rect.left;
-        bottom_ = rect.bottom;
         XmlElement root;
         root.attributes = {{"width", formatNumber(width_) + "pt"},
                            {"height", formatNumber(height_) + "pt"},
                            {"viewBox", viewBox()}};
         std::string error;
         page_ = *readPage(root, error);
+        ctm_ = page_.userToArt;
     }
+
+    // Art is written in the user space that `ctm` maps to artwork.
+    void setUserSpace(const Geom::Affine& ctm) { ctm_ = ctm; }
 
     std::string run() {
         doc_.forEachArt([&](Art* art) {
@@ -143,17 +152,28 @@ class Exporter {
         }
     }
 
-    // ---- coordinates: artwork to the page's user units, written so they read back exactly ----
+    // ---- coordinates: artwork to user units, written so they read back exactly ----------------
 
-    std::string xText(float x) const {
-        return exactNumber(double(x) - left_, [&](double v) {
-            return static_cast<float>((Geom::Point(v, 0) * page_.userToArt)[Geom::X]) == x;
+    std::string pointText(doc::ArtPoint p) const {
+        const Geom::Point ideal = Geom::Point(p.x, p.y) * ctm_.inverse();
+        auto art = [&](double x, double y) {
+            const Geom::Point a = Geom::Point(x, y) * ctm_;
+            return std::pair{static_cast<float>(a[Geom::X]), static_cast<float>(a[Geom::Y])};
+        };
+        const std::string x = exactNumber(
+            ideal[Geom::X], [&](double v) { return art(v, ideal[Geom::Y]).first == p.x; });
+        const double xv = *parseNumber(x);
+        const std::string y = exactNumber(ideal[Geom::Y], [&](double v) {
+            return art(xv, v) == std::pair{p.x, p.y};
         });
+        return x + " " + y;
     }
-    std::string yText(float y) const {
-        return exactNumber(page_.height - (double(y) - bottom_), [&](double v) {
-            return static_cast<float>((Geom::Point(0, v) * page_.userToArt)[Geom::Y]) == y;
-        });
+
+  public:
+    std::pair<std::string, std::string> pathText(const Art& art) const {
+        const auto subpaths = subPathsOf(art);
+        return {pathData(subpaths, [&](doc::ArtPoint p) { return pointText(p); }),
+                cornerText(subpaths)};
     }
 
     // ---- document-wide settings --------------------------------------------------------------
@@ -212,6 +232,7 @@ class Exporter {
 
     // ---- art -----------------------------------------------------------------------------------
 
+  public:
     void writeLayer(const doc::Layer& layer) {
         const Art& group = *layer.group();
         writer_.writeStartElement(ns::kSvg, "g");
@@ -225,6 +246,7 @@ class Exporter {
         writer_.writeEndElement();
     }
 
+  private:
     void writeCommon(const Art& art) {
         if (!art.svgId().empty()) writer_.writeAttribute("id", q(art.svgId()));
         if (!art.name().empty()) writer_.writeAttribute(ns::kInkscape, "label", q(art.name()));
@@ -233,17 +255,15 @@ class Exporter {
     }
 
     void writePathAttributes(const Art& art) {
-        const auto subpaths = subPathsOf(art);
-        writer_.writeAttribute("d", q(pathData(
-                                        subpaths, [&](float x) { return xText(x); },
-                                        [&](float y) { return yText(y); })));
+        const auto [d, corners] = pathText(art);
+        writer_.writeAttribute("d", q(d));
         writer_.writeAttribute("style", q(styleText(art.style(), art.has(doc::attr::Hidden))));
         if (art.type() == ArtType::CompoundPath)
             writer_.writeAttribute(ns::kGaugewren, "compound", "1");
-        if (const std::string corners = cornerText(subpaths); !corners.empty())
-            writer_.writeAttribute(ns::kGaugewren, "corners", q(corners));
+        if (!corners.empty()) writer_.writeAttribute(ns::kGaugewren, "corners", q(corners));
     }
 
+  public:
     void writeArt(const Art& art) {
         switch (art.type()) {
         case ArtType::Path:
@@ -273,7 +293,20 @@ class Exporter {
         }
     }
 
+  private:
     // ---- text ----------------------------------------------------------------------------------
+
+    // Inside a kept drawing there is no <defs> of ours: a text's frame path goes just before it.
+    void writeInlineFrame(const Art& frame) {
+        frameIds_[&frame] = freshId("gw-frame-");
+        writer_.writeStartElement(ns::kSvg, "defs");
+        writer_.writeEmptyElement(ns::kSvg, "path");
+        writer_.writeAttribute("id", q(frameIds_.at(&frame)));
+        if (!frame.framePath()->name().empty())
+            writer_.writeAttribute(ns::kInkscape, "label", q(frame.framePath()->name()));
+        writePathAttributes(*frame.framePath());
+        writer_.writeEndElement();
+    }
 
     struct TextPlacement {
         std::string x, y, transform;
@@ -283,10 +316,10 @@ class Exporter {
     // reader's matrix is this one.
     TextPlacement placementOf(const doc::Matrix& m) {
         const auto matrixAt = [&](double x, double y, const Geom::Affine& t) {
-            return textMatrix(x, y, t * page_.userToArt, false);
+            return textMatrix(x, y, t * ctm_, false);
         };
         if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
-            const Geom::Point ideal = Geom::Point(m.tx, m.ty) * page_.userToArt.inverse();
+            const Geom::Point ideal = Geom::Point(m.tx, m.ty) * ctm_.inverse();
             TextPlacement p;
             p.x = exactNumber(ideal[Geom::X], [&](double v) {
                 return matrixAt(v, ideal[Geom::Y], Geom::identity()).tx == m.tx;
@@ -298,7 +331,7 @@ class Exporter {
             if (matrixAt(x, *parseNumber(p.y), Geom::identity()) == m) return p;
         }
         const Geom::Affine flip(1, 0, 0, -1, 0, 0);
-        Geom::Affine t = flip * toAffine(m) * page_.userToArt.inverse();
+        Geom::Affine t = flip * toAffine(m) * ctm_.inverse();
         std::string parts[6];
         for (int k = 0; k < 6; ++k) {
             parts[k] = exactNumber(t[k], [&](double v) {
@@ -338,6 +371,8 @@ class Exporter {
     }
 
     void writeText(const Art& frame) {
+        if (inlineFrames_ && frame.framePath() && !frameIds_.contains(&frame))
+            writeInlineFrame(frame);
         const doc::TextData& text = frame.text();
         const float size = doc_.fontSize(&frame);
         std::string style = styleText(frame.style(), frame.has(doc::attr::Hidden));
@@ -346,6 +381,7 @@ class Exporter {
             style += ";shape-inside:url(#" + frameIds_.at(&frame) + ")";
 
         // No indentation inside text: with preserved spaces it would become part of the text.
+        const bool formatting = writer_.autoFormatting();
         writer_.setAutoFormatting(false);
         writer_.writeCharacters("\n");
         writer_.writeStartElement(ns::kSvg, "text");
@@ -369,8 +405,9 @@ class Exporter {
         } else if (text.kind == doc::TextKind::Area) {
             // Browsers without shape-inside still show the lines at the frame's top left.
             const auto bounds = doc_.bounds(frame.framePath()).value_or(doc::ArtRect{});
-            const std::string x = formatNumber(static_cast<float>(double(bounds.left) - left_));
-            const double y = page_.height - (double(bounds.top) - bottom_) + size;
+            const Geom::Point topLeft = Geom::Point(bounds.left, bounds.top) * ctm_.inverse();
+            const std::string x = formatNumber(static_cast<float>(topLeft[Geom::X]));
+            const double y = topLeft[Geom::Y] + size;
             writer_.writeAttribute("x", q(x));
             writer_.writeAttribute("y", q(formatNumber(static_cast<float>(y))));
             writeLines(lines, x, y, leading);
@@ -383,22 +420,57 @@ class Exporter {
             writer_.writeEndElement();
         }
         writer_.writeEndElement();
-        writer_.setAutoFormatting(true);
+        writer_.setAutoFormatting(formatting);
     }
 
     const doc::Document& doc_;
     QString out_;
-    QXmlStreamWriter writer_;
+    QXmlStreamWriter own_;
+    QXmlStreamWriter& writer_;
     float width_ = 1, height_ = 1;
-    double left_ = 0, bottom_ = 0;
     Page page_;
-    std::unordered_set<std::string> usedIds_;
+    Geom::Affine ctm_; // user space being written to artwork
+    std::unordered_set<std::string> ownIds_;
+    std::unordered_set<std::string>& usedIds_;
     std::unordered_map<const Art*, std::string> frameIds_;
+    bool inlineFrames_ = false;
 };
 
 } // namespace
 
+struct FreshArtWriter::Impl {
+    Exporter exporter;
+};
+
+FreshArtWriter::FreshArtWriter(const doc::Document& document, QXmlStreamWriter& writer,
+                               std::unordered_set<std::string>& usedIds)
+    : impl_(new Impl{Exporter(document, &writer, &usedIds)}) {}
+
+FreshArtWriter::~FreshArtWriter() = default;
+
+void FreshArtWriter::writeArt(const doc::Art& art, const Geom::Affine& ctm) {
+    impl_->exporter.setUserSpace(ctm);
+    impl_->exporter.writeArt(art);
+}
+
+void FreshArtWriter::writeLayer(const doc::Layer& layer, const Geom::Affine& ctm) {
+    impl_->exporter.setUserSpace(ctm);
+    impl_->exporter.writeLayer(layer);
+}
+
+void FreshArtWriter::writeMetadata() {
+    impl_->exporter.writeMetadata();
+}
+
+std::pair<std::string, std::string> FreshArtWriter::pathText(const doc::Art& art,
+                                                             const Geom::Affine& ctm) {
+    impl_->exporter.setUserSpace(ctm);
+    return impl_->exporter.pathText(art);
+}
+
 std::string exportSvg(const doc::Document& document) {
+    if (auto* source = dynamic_cast<const SvgSource*>(document.source.get()))
+        return writeOverSource(document, *source);
     return Exporter(document).run();
 }
 

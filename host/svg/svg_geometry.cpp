@@ -77,15 +77,21 @@ std::string describePathError(std::string_view d) {
     return "it cannot be read";
 }
 
+// Path data in error is drawn up to the error: the outline read so far comes back, with `error`
+// saying where the rest was given up.
 std::optional<Geom::PathVector> parsePathData(const XmlElement& e, std::string& error) {
     const std::string* d = e.attribute("d");
     if (!d) return Geom::PathVector();
+    Geom::PathVector outline;
+    Geom::SubpathInserter inserter(outline);
+    Geom::PathIteratorSink<Geom::SubpathInserter> sink(inserter);
     try {
-        return Geom::parse_svg_path(d->c_str());
+        Geom::parse_svg_path(d->c_str(), sink);
     } catch (const Geom::SVGPathParseError&) {
+        sink.flush();
         error = "bad path data: " + describePathError(*d);
-        return std::nullopt;
     }
+    return outline;
 }
 
 Geom::PathVector points(const std::vector<double>& xy, bool closed) {
@@ -197,27 +203,88 @@ doc::ArtPoint art(Geom::Point p) {
     return {static_cast<float>(p[Geom::X]), static_cast<float>(p[Geom::Y])};
 }
 
-struct Cubic {
-    Geom::Point c1, c2, end;
-};
+// The integral of a smooth function from a to b by composite Gauss-Legendre: for the speeds of
+// arcs and of their cubics it reaches double precision, however small the shape.
+template <typename F> double integrateSmooth(const F& f, double a, double b) {
+    static constexpr double kNode[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
+                                        0.9602898564975363};
+    static constexpr double kWeight[4] = {0.3626837833783620, 0.3137066458778873,
+                                          0.2223810344533745, 0.1012285362903763};
+    constexpr int kIntervals = 32;
+    const double h = (b - a) / kIntervals;
+    double sum = 0;
+    for (int i = 0; i < kIntervals; ++i) {
+        const double mid = a + (i + 0.5) * h;
+        for (int j = 0; j < 4; ++j)
+            sum += kWeight[j] * (f(mid - 0.5 * h * kNode[j]) + f(mid + 0.5 * h * kNode[j]));
+    }
+    return std::abs(sum * 0.5 * h);
+}
 
-void appendArc(const Geom::EllipticalArc& arc, std::vector<Cubic>& out) {
+// Length of the arc of `unit` (the unit circle to the ellipse) from angle a to b.
+double ellipticalArcLength(const Geom::Affine& unit, double a, double b) {
+    const Geom::Affine linear = unit.withoutTranslation();
+    return integrateSmooth(
+        [&](double t) { return Geom::L2(Geom::Point(-std::sin(t), std::cos(t)) * linear); }, a, b);
+}
+
+double cubicLength(Geom::Point p0, const Cubic& c) {
+    const Geom::CubicBezier curve(p0, c.c1, c.c2, c.end);
+    const Geom::D2<Geom::Bezier> velocity = Geom::derivative(curve.fragment());
+    return integrateSmooth([&](double t) { return Geom::L2(velocity.valueAt(t)); }, 0, 1);
+}
+
+// The piece of the arc from angle a to b as a cubic through its ends, tangent there, with the
+// handle length chosen so the cubic is exactly as long as the arc: lengths measured on the path
+// are the arc's, not the approximation's.
+Cubic arcPiece(const Geom::Affine& unit, double a, double b) {
+    const Geom::Point p0 = Geom::Point(std::cos(a), std::sin(a)) * unit;
+    const Geom::Point p3 = Geom::Point(std::cos(b), std::sin(b)) * unit;
+    const Geom::Affine linear = unit.withoutTranslation();
+    const Geom::Point t0 = Geom::Point(-std::sin(a), std::cos(a)) * linear;
+    const Geom::Point t3 = Geom::Point(-std::sin(b), std::cos(b)) * linear;
+    const double target = ellipticalArcLength(unit, a, b);
+    auto cubicOf = [&](double k) { return Cubic{p0 + k * t0, p3 - k * t3, p3}; };
+    auto error = [&](double k) {
+        const Cubic c = cubicOf(k);
+        return cubicLength(p0, c) - target;
+    };
+    // Secant steps from the classic handle length, which is already within 1e-4.
+    double k0 = 4.0 / 3.0 * std::tan((b - a) / 4), k1 = k0 * (1 - 1e-4);
+    double e0 = error(k0), e1 = error(k1);
+    for (int i = 0; i < 30 && std::abs(e1) > target * 1e-14 && e1 != e0; ++i) {
+        const double k2 = k1 - e1 * (k1 - k0) / (e1 - e0);
+        k0 = k1;
+        e0 = e1;
+        k1 = k2;
+        e1 = error(k1);
+    }
+    return cubicOf(k1);
+}
+
+} // namespace
+
+std::vector<Cubic> arcToCubics(const Geom::EllipticalArc& arc) {
+    std::vector<Cubic> out;
     const double sweep = arc.sweepAngle();
     const int pieces =
         std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (M_PI / 2) - 1e-9)));
     const double step = sweep / pieces;
-    const double k = 4.0 / 3.0 * std::tan(step / 4);
     const Geom::Affine unit = arc.unitCircleTransform();
-    double angle = arc.initialAngle().radians();
+    const double start = arc.initialAngle().radians();
     for (int i = 0; i < pieces; ++i) {
-        const double next = angle + step;
-        const Geom::Point p0(std::cos(angle), std::sin(angle));
-        const Geom::Point p3(std::cos(next), std::sin(next));
-        const Geom::Point c1 = p0 + k * Geom::Point(-p0[Geom::Y], p0[Geom::X]);
-        const Geom::Point c2 = p3 - k * Geom::Point(-p3[Geom::Y], p3[Geom::X]);
-        out.push_back({c1 * unit, c2 * unit, i + 1 == pieces ? arc.finalPoint() : p3 * unit});
-        angle = next;
+        Cubic piece = arcPiece(unit, start + i * step, start + (i + 1) * step);
+        if (i + 1 == pieces) piece.end = arc.finalPoint();
+        out.push_back(piece);
     }
+    return out;
+}
+
+namespace {
+
+void appendArc(const Geom::EllipticalArc& arc, std::vector<Cubic>& out) {
+    for (const Cubic& piece : arcToCubics(arc))
+        out.push_back(piece);
 }
 
 void appendCurve(const Geom::Curve& curve, std::vector<Cubic>& out) {
@@ -285,14 +352,9 @@ std::vector<SubPath> toSubPaths(const Geom::PathVector& outline,
 }
 
 std::string pathData(const std::vector<SubPath>& subpaths,
-                     const std::function<std::string(float)>& x,
-                     const std::function<std::string(float)>& y) {
+                     const std::function<std::string(doc::ArtPoint)>& pointText) {
     std::string d;
-    auto point = [&](doc::ArtPoint p) {
-        d += x(p.x);
-        d += ' ';
-        d += y(p.y);
-    };
+    auto point = [&](doc::ArtPoint p) { d += pointText(p); };
     for (const SubPath& sub : subpaths) {
         if (sub.anchors.empty()) continue;
         if (!d.empty()) d += ' ';

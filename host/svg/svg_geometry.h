@@ -4,6 +4,7 @@
 #include "host/document/art.h"
 #include "host/svg/xml_tree.h"
 
+#include <2geom/elliptical-arc.h>
 #include <2geom/pathvector.h>
 
 #include <functional>
@@ -18,8 +19,18 @@ struct SubPath {
     bool closed = false;
 };
 
+// One cubic segment after a start point known from the one before.
+struct Cubic {
+    Geom::Point c1, c2, end;
+};
+
+// An arc as cubics of at most a quarter turn each (a full ellipse keeps its four quadrant
+// points), each exactly as long as its part of the arc.
+std::vector<Cubic> arcToCubics(const Geom::EllipticalArc& arc);
+
 // The outline of a path, rect, circle, ellipse, line, polyline or polygon element in its own user
-// units; nullopt for other elements. Sets `error` (and returns nullopt) for unreadable values.
+// units; nullopt for other elements. Sets `error` (and returns nullopt) for unreadable values;
+// path data in error gives the outline up to the error and sets `error` too.
 std::optional<Geom::PathVector> shapeOutline(const XmlElement& element, std::string& error);
 
 // Cubic anchors of already transformed outlines: lines get retracted handles, quadratics are
@@ -33,9 +44,8 @@ std::vector<SubPath> toSubPaths(const Geom::PathVector& outline,
 bool looksLikeCorner(const doc::Anchor& anchor);
 
 // Path data with every segment written out, closing segment included, so a closed path reads
-// back with the same anchors. `x` and `y` write one artwork coordinate.
+// back with the same anchors. `point` writes one artwork point.
 std::string pathData(const std::vector<SubPath>& subpaths,
-                     const std::function<std::string(float)>& x,
-                     const std::function<std::string(float)>& y);
+                     const std::function<std::string(doc::ArtPoint)>& point);
 
 } // namespace gw::svg

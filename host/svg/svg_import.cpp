@@ -2,6 +2,7 @@
 
 #include "host/svg/svg_geometry.h"
 #include "host/svg/svg_page.h"
+#include "host/svg/svg_source.h"
 #include "host/svg/svg_style.h"
 #include "host/svg/svg_values.h"
 #include "host/svg/xml_tree.h"
@@ -26,6 +27,11 @@ using doc::Placement;
 
 struct Failure {
     SvgError error;
+};
+
+// An element that cannot be read is left out, with the rest of the file.
+struct SkipElement {
+    ImportWarning warning;
 };
 
 struct Context {
@@ -66,7 +72,9 @@ class Importer {
   public:
     Importer(const XmlElement& root, std::string_view file) : root_(root), file_(file) {}
 
-    std::unique_ptr<doc::Document> run() {
+    std::vector<ImportWarning> warnings;
+
+    std::unique_ptr<doc::Document> run(XmlDocument xml) {
         if (!root_.is("svg"))
             fail(root_, "not an SVG drawing: the root element is <" + root_.name + ">");
         std::string error;
@@ -87,12 +95,84 @@ class Importer {
         doc_->setCurrentLayer(doc_->layers().back().get());
         doc_->clearUndo();
         doc_->views().front()->fitRect(doc_->documentRect());
+        doc_->source = keepSource(std::move(xml));
         return std::move(doc_);
     }
 
   private:
     [[noreturn]] void fail(const XmlElement& e, std::string message) {
         throw Failure{{file_, e.line, e.column, "<" + e.name + ">: " + message}};
+    }
+
+    [[noreturn]] void skip(const XmlElement& e, std::string feature, std::string message) {
+        throw SkipElement{{std::move(feature), e.name, e.line, e.column,
+                           std::move(message) + "; the element is left out"}};
+    }
+
+    void warn(const XmlElement& e, std::string feature, std::string message) {
+        warnings.push_back({std::move(feature), e.name, e.line, e.column, std::move(message)});
+    }
+
+    // What the file asks for that the host keeps but does not paint, named once per feature.
+    void noteUnpainted(const XmlElement& e, const ElementStyle* style) {
+        auto note = [&](const std::string& feature, const std::string& what) {
+            if (unpaintedNamed_.insert(feature).second)
+                warn(e, feature, what + " is kept in the file but not shown");
+        };
+        if (e.is("image")) note("image", "an image");
+        if (e.is("foreignObject")) note("foreignObject", "foreign content");
+        if (!style) return;
+        auto declared = [&](const char* property) -> const std::string* {
+            auto it = style->declared.find(property);
+            return it == style->declared.end() || it->second == "none" ? nullptr : &it->second;
+        };
+        for (const char* paint : {"fill", "stroke"})
+            if (const std::string* v = declared(paint); v && v->starts_with("url(")) {
+                const auto open = v->find('#'), close = v->find(')');
+                auto it =
+                    open < close ? ids_.find(v->substr(open + 1, close - open - 1)) : ids_.end();
+                const bool pattern = it != ids_.end() && it->second->is("pattern");
+                note(pattern ? "pattern" : "gradient",
+                     pattern ? "a pattern paint" : "a gradient paint (its first colour is shown)");
+            }
+        for (const char* opacity : {"opacity", "fill-opacity", "stroke-opacity"})
+            if (const std::string* v = declared(opacity); v && parseNumber(*v) != 1.0)
+                note("opacity", "opacity");
+        if (declared("clip-path")) note("clip-path", "a clip path");
+        if (declared("mask")) note("mask", "a mask");
+        if (declared("filter")) note("filter", "a filter effect");
+        for (const char* marker : {"marker", "marker-start", "marker-mid", "marker-end"})
+            if (declared(marker)) note("marker", "markers");
+    }
+
+    // ---- what the writer needs of the file ------------------------------------------------
+
+    void link(const Art* art, const XmlElement& e, const Context& inner, const Art* parent,
+              bool container) {
+        if (inner.copy) return; // what a <use> shows belongs to the <use>
+        SourceLink& l = links_[art->key()];
+        l.element = &e;
+        l.parentKey = parent ? parent->key() : 0;
+        l.ctm = inner.ctm;
+        linked_.emplace_back(art, container);
+    }
+
+    // Elements left out are no art: the writer puts them back as they were.
+    void unlinkSince(std::size_t count) {
+        for (std::size_t i = count; i < linked_.size(); ++i)
+            links_.erase(linked_[i].first->key());
+        linked_.resize(count);
+    }
+
+    std::shared_ptr<const SvgSource> keepSource(XmlDocument xml) {
+        auto source = std::make_shared<SvgSource>();
+        for (auto [art, container] : linked_)
+            links_[art->key()].imported = linkedContents(*art, container);
+        source->links = std::move(links_);
+        source->page = page_;
+        source->resources = doc_->resources();
+        source->xml = std::move(xml);
+        return source;
     }
 
     void indexIds(const XmlElement& e, bool drawn) {
@@ -102,7 +182,7 @@ class Importer {
         }
         if (e.is("style"))
             for (auto& child : e.children)
-                if (!child.element) addStyleRules(sheet_, child.text);
+                if (child.isText()) addStyleRules(sheet_, child.text);
         for (auto& child : e.children)
             if (child.element) indexIds(*child.element, drawn && !isReferenceOnly(*child.element));
     }
@@ -110,9 +190,7 @@ class Importer {
     // How many objects the element becomes, copies included; refuses reference cycles.
     double expandedSize(const XmlElement& e) {
         if (auto it = sizes_.find(&e); it != sizes_.end()) {
-            if (it->second < 0)
-                fail(e, "is part of a reference cycle: a <use> shows an element that contains it");
-            return it->second;
+            return std::max(it->second, 0.0);
         }
         sizes_[&e] = -1; // being counted
         double size = 1;
@@ -122,8 +200,11 @@ class Importer {
             const std::string href = hrefOf(e);
             if (href.size() > 1 && href[0] == '#')
                 if (auto it = ids_.find(href.substr(1)); it != ids_.end()) {
-                    if (it->second == &e) fail(e, "refers to itself");
-                    size += 1 + expandedSize(*it->second);
+                    const auto counting = sizes_.find(it->second);
+                    if (it->second == &e || (counting != sizes_.end() && counting->second < 0))
+                        cyclicUses_.insert(&e);
+                    else
+                        size += 1 + expandedSize(*it->second);
                 }
         }
         sizes_[&e] = std::min(size, kMaxObjects + 1);
@@ -152,15 +233,18 @@ class Importer {
         const std::string* text = e.attribute(key);
         if (!text) return fallback;
         auto v = parseNumber(*text);
-        if (!v) fail(e, "attribute '" + std::string(key) + "' is not a number: '" + *text + "'");
+        if (!v)
+            skip(e, "attribute",
+                 "attribute '" + std::string(key) + "' is not a number: '" + *text + "'");
         return static_cast<float>(*v);
     }
 
     std::vector<float> numbers(const XmlElement& e, const char* key, std::size_t count) {
         auto list = parseNumberList(attributeOr(e, key));
         if (!list || list->size() != count)
-            fail(e, "attribute '" + std::string(key) + "' needs " + std::to_string(count) +
-                        " numbers");
+            skip(e, "attribute",
+                 "attribute '" + std::string(key) + "' needs " + std::to_string(count) +
+                     " numbers");
         return {list->begin(), list->end()};
     }
 
@@ -171,12 +255,26 @@ class Importer {
         res.artboards = {{"Artboard 1", res.documentRect, {0, 0}}};
         const XmlElement* meta = ownMetadata();
         ownFile_ = meta != nullptr;
-        if (meta) {
-            const int units = static_cast<int>(number(*meta, "ruler-units", 3));
-            if (units < 1 || units > 6) fail(*meta, "ruler-units must be 1 to 6");
+        if (meta) try {
+                readOwnSettings(*meta, res);
+            } catch (const SkipElement& bad) {
+                // The drawing is still whole; only our settings fall back to their defaults.
+                warnings.push_back(bad.warning);
+                warnings.back().feature = "settings";
+                warnings.back().message.replace(warnings.back().message.rfind(';'),
+                                                std::string::npos, "; default settings are used");
+            }
+        doc_->setResources(res);
+    }
+
+    void readOwnSettings(const XmlElement& meta, doc::DocumentResources& out) {
+        doc::DocumentResources res = out;
+        {
+            const int units = static_cast<int>(number(meta, "ruler-units", 3));
+            if (units < 1 || units > 6) skip(meta, "settings", "ruler-units must be 1 to 6");
             res.rulerUnits = static_cast<doc::RulerUnits>(units);
             std::vector<doc::Artboard> boards;
-            for (auto& child : meta->children) {
+            for (auto& child : meta.children) {
                 if (!child.element || child.element->prefix != "gw") continue;
                 const XmlElement& e = *child.element;
                 if (e.name == "artboard") {
@@ -204,11 +302,11 @@ class Importer {
                 }
             }
             if (!boards.empty()) res.artboards = boards;
-            const int active = static_cast<int>(number(*meta, "active-artboard", 0));
+            const int active = static_cast<int>(number(meta, "active-artboard", 0));
             res.activeArtboard =
                 active >= 0 && active < static_cast<int>(res.artboards.size()) ? active : 0;
         }
-        doc_->setResources(res);
+        out = res;
     }
 
     // ---- layers -----------------------------------------------------------------------------
@@ -233,7 +331,15 @@ class Importer {
                                       (anyLayerMarked ? isLayerGroup(e) : true);
             if (becomesLayer) {
                 run = nullptr;
-                importLayer(e, root);
+                const std::size_t layers = doc_->layers().size(), links = linked_.size();
+                try {
+                    importLayer(e, root);
+                } catch (const SkipElement& bad) {
+                    warnings.push_back(bad.warning);
+                    unlinkSince(links);
+                    if (doc_->layers().size() > layers)
+                        doc_->removeLayer(doc_->layers().back().get());
+                }
             } else if (isDrawable(e)) {
                 if (!run) run = doc_->insertLayer(nullptr, Placement::AboveAll, nextLayerTitle());
                 importElement(e, run->group(), root);
@@ -246,13 +352,16 @@ class Importer {
         const ElementStyle style = computeStyle(e, root.style, sheet_);
         std::string title = attributeOr(e, "inkscape:label", attributeOr(e, "id"));
         if (title.empty()) title = nextLayerTitle();
-        doc::Layer* layer = doc_->insertLayer(nullptr, Placement::AboveAll, title);
-        doc_->setSvgId(layer->group(), attributeOr(e, "id"));
-        doc_->setLayerEditable(layer, !isLocked(e));
-        doc_->setLayerVisible(layer, !(style.displayNone || style.visibilityHiddenHere));
         Context inner = root;
         inner.ctm = transformOf(e) * root.ctm;
         inner.style = style.inherited;
+        noteUnpainted(e, &style);
+        doc::Layer* layer = doc_->insertLayer(nullptr, Placement::AboveAll, title);
+        link(layer->group(), e, inner, nullptr, true);
+        links_[layer->group()->key()].layerTitle = title;
+        doc_->setSvgId(layer->group(), attributeOr(e, "id"));
+        doc_->setLayerEditable(layer, !isLocked(e));
+        doc_->setLayerVisible(layer, !(style.displayNone || style.visibilityHiddenHere));
         importChildren(e, layer->group(), inner);
     }
 
@@ -267,7 +376,7 @@ class Importer {
         const std::string* text = e.attribute("transform");
         if (!text) return Geom::identity();
         auto m = parseTransform(*text);
-        if (!m) fail(e, "transform cannot be read: '" + *text + "'");
+        if (!m) skip(e, "transform", "transform cannot be read: '" + *text + "'");
         return *m;
     }
 
@@ -290,9 +399,26 @@ class Importer {
             if (child.element) importElement(*child.element, parent, ctx);
     }
 
+    // Art made for an element that turns out unreadable is taken out again.
     void importElement(const XmlElement& e, Art* parent, const Context& ctx) {
-        if (!isDrawable(e)) return;
+        const std::size_t before = parent->children().size(), links = linked_.size();
+        try {
+            importReadable(e, parent, ctx);
+        } catch (const SkipElement& bad) {
+            if (!ctx.copy) warnings.push_back(bad.warning);
+            unlinkSince(links);
+            while (parent->children().size() > before)
+                doc_->removeArt(parent->children().back().get());
+        }
+    }
+
+    void importReadable(const XmlElement& e, Art* parent, const Context& ctx) {
+        if (!isDrawable(e)) {
+            if (!ctx.copy) noteUnpainted(e, nullptr);
+            return;
+        }
         const ElementStyle style = computeStyle(e, ctx.style, sheet_);
+        if (!ctx.copy) noteUnpainted(e, &style);
         Context inner = ctx;
         inner.ctm = transformOf(e) * ctx.ctm;
         if (e.is("svg") || e.is("symbol"))
@@ -302,6 +428,7 @@ class Importer {
         if (isContainerElement(e)) {
             const bool plugin = e.attribute("gw:plugin-art") != nullptr;
             Art* art = create(plugin ? ArtType::PluginArt : ArtType::Group, parent);
+            link(art, e, inner, parent, true);
             applyCommon(art, e, style, inner);
             if (plugin) doc_->setPluginSource(art, attributeOr(e, "gw:source"));
             importChildren(e, plugin ? art->resultGroup() : art, inner);
@@ -319,7 +446,8 @@ class Importer {
     std::vector<SubPath> outlineOf(const XmlElement& e, const Geom::Affine& ctm) {
         std::string error;
         auto outline = shapeOutline(e, error);
-        if (!outline) fail(e, error.empty() ? "not a shape" : error);
+        if (!outline) skip(e, "attribute", error.empty() ? "not a shape" : error);
+        if (!error.empty()) warn(e, "path-data", error + "; drawn up to the error");
         return subPathsOf(*outline * ctm, e);
     }
 
@@ -358,6 +486,7 @@ class Importer {
         if (subpaths.empty() && !e.is("path")) return;
         const doc::PathStyle pathStyle = toPathStyle(style, ctx.ctm.descrim());
         Art* art = create(compound ? ArtType::CompoundPath : ArtType::Path, parent);
+        link(art, e, ctx, parent, false);
         applyCommon(art, e, style, ctx);
         doc_->setStyle(art, pathStyle);
         if (!compound) {
@@ -377,9 +506,11 @@ class Importer {
 
     const XmlElement& referenced(const XmlElement& e, const std::string& href) {
         if (href.empty() || href[0] != '#')
-            fail(e, "refers to '" + href + "': references outside the drawing are not read");
+            skip(e, "reference",
+                 "refers to '" + href + "': references outside the drawing are not read");
         auto it = ids_.find(href.substr(1));
-        if (it == ids_.end()) fail(e, "refers to '" + href + "', which is not in the drawing");
+        if (it == ids_.end())
+            skip(e, "reference", "refers to '" + href + "', which is not in the drawing");
         return *it->second;
     }
 
@@ -394,8 +525,9 @@ class Importer {
         std::string error;
         auto outline = shapeOutline(shape, error);
         if (!outline)
-            fail(user, "refers to <" + shape.name + ">, which is not a shape" +
-                           (error.empty() ? "" : ": " + error));
+            skip(user, "reference",
+                 "refers to <" + shape.name + ">, which is not a shape" +
+                     (error.empty() ? "" : ": " + error));
         auto subpaths = subPathsOf(*outline * (transformOf(shape) * ctm), shape);
         return subpaths.empty() ? SubPath{} : subpaths.front();
     }
@@ -455,7 +587,7 @@ class Importer {
     static void gatherText(const XmlElement& e, TextGathering& g) {
         for (auto& child : e.children) {
             if (!child.element) {
-                g.lines.back() += child.text;
+                if (child.isText()) g.lines.back() += child.text;
                 continue;
             }
             const XmlElement& c = *child.element;
@@ -500,7 +632,7 @@ class Importer {
         if (!text) return 0;
         auto list = parseNumberList(*text);
         if (!list)
-            fail(*holder,
+            skip(*holder, "attribute",
                  "attribute '" + std::string(key) + "' is not a list of numbers: '" + *text + "'");
         return list->empty() ? 0 : list->front();
     }
@@ -537,6 +669,7 @@ class Importer {
         if (textPath) {
             const XmlElement& shape = referenced(*textPath, hrefOf(*textPath));
             Art* frame = createFrame(doc::TextKind::OnPath, parent);
+            link(frame, e, ctx, parent, false);
             setFramePath(frame, shape, framePathFrom(*textPath, shape, ctx.ctm));
             finishText(frame, e, style, ctx, textContents(e, preserve), scale, {});
             doc::TextData text = frame->text();
@@ -545,6 +678,7 @@ class Importer {
         } else if (!style.shapeInside.empty()) {
             const XmlElement& shape = referenced(e, "#" + style.shapeInside);
             Art* frame = createFrame(doc::TextKind::Area, parent);
+            link(frame, e, ctx, parent, false);
             setFramePath(frame, shape, framePathFrom(e, shape, ctx.ctm));
             finishText(frame, e, style, ctx, textContents(e, preserve), scale, {});
         } else {
@@ -552,6 +686,7 @@ class Importer {
             const doc::Matrix matrix = textMatrix(firstCoordinate(e, "x"), firstCoordinate(e, "y"),
                                                   ctx.ctm, !ownFile_, &fontScale);
             Art* frame = createFrame(doc::TextKind::Point, parent);
+            link(frame, e, ctx, parent, false);
             finishText(frame, e, style, ctx, textContents(e, preserve), fontScale, matrix);
         }
     }
@@ -566,7 +701,7 @@ class Importer {
         auto length = parseLength(*text);
         if (!length ||
             !(length->unit.empty() || length->unit == "%" || pixelsPerUnit(length->unit)))
-            fail(textPath, "startOffset is not a length: '" + *text + "'");
+            skip(textPath, "attribute", "startOffset is not a length: '" + *text + "'");
         if (length->unit != "%")
             return static_cast<float>(length->value * *pixelsPerUnit(length->unit) * scale);
         // A share of the path's length.
@@ -598,8 +733,9 @@ class Importer {
                             shape = &referenced(*inner.element, hrefOf(*inner.element));
                     }
             }
-        if (!shape) fail(e, "has no flowRegion shape to flow the text into");
+        if (!shape) skip(e, "text", "has no flowRegion shape to flow the text into");
         Art* frame = createFrame(doc::TextKind::Area, parent);
+        link(frame, e, ctx, parent, false);
         setFramePath(frame, *shape, framePathFrom(e, *shape, regionCtm));
         finishText(frame, e, style, ctx, textContents(e, style.inherited.preserveSpace),
                    ctx.ctm.descrim(), {});
@@ -610,8 +746,12 @@ class Importer {
     void importUse(const XmlElement& e, Art* parent, const ElementStyle& style,
                    const Context& ctx) {
         const std::string href = hrefOf(e);
+        if (cyclicUses_.contains(&e))
+            skip(e, "reference",
+                 "is part of a reference cycle: it shows an element that contains it");
         const XmlElement& target = referenced(e, href);
         Art* art = create(ArtType::PluginArt, parent);
+        link(art, e, ctx, parent, false);
         applyCommon(art, e, style, ctx);
         doc_->setPluginSource(art, href.substr(1));
         Context inner = ctx;
@@ -638,18 +778,46 @@ class Importer {
     StyleSheet sheet_;
     bool ownFile_ = false;
     std::unordered_map<const XmlElement*, double> sizes_;
+    std::unordered_set<const XmlElement*> cyclicUses_;
+    std::unordered_map<uint64_t, SourceLink> links_;
+    std::vector<std::pair<const Art*, bool>> linked_; // and whether each is a container
+    std::unordered_set<std::string> unpaintedNamed_;
 };
 
 } // namespace
 
+std::string ImportWarning::text(const std::string& file) const {
+    return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": <" + element +
+           ">: " + message;
+}
+
+std::string warnedFeatures(const std::vector<ImportWarning>& warnings) {
+    std::string out;
+    std::unordered_set<std::string> named;
+    for (const ImportWarning& w : warnings)
+        if (named.insert(w.feature).second) out += (out.empty() ? "" : ", ") + w.feature;
+    return out;
+}
+
 ImportResult importSvg(std::string_view bytes, std::string_view fileName) {
-    auto xml = readXml(bytes, fileName);
-    if (auto* error = std::get_if<SvgError>(&xml)) return {nullptr, *error};
+    std::vector<XmlWarning> xmlWarnings;
+    auto xml = readXml(bytes, fileName, &xmlWarnings);
+    if (auto* error = std::get_if<SvgError>(&xml)) return {nullptr, *error, {}};
+    XmlDocument& tree = std::get<XmlDocument>(xml);
+    const XmlElement& root = *tree.root;
+    Importer importer(root, fileName);
+    for (const XmlWarning& w : xmlWarnings)
+        importer.warnings.push_back({"entity", root.name, w.line, w.column, w.message});
     try {
-        auto document = Importer(*std::get<std::unique_ptr<XmlElement>>(xml), fileName).run();
-        return {std::move(document), std::nullopt};
+        auto document = importer.run(std::move(tree));
+        return {std::move(document), std::nullopt, std::move(importer.warnings)};
     } catch (const Failure& failure) {
-        return {nullptr, failure.error};
+        return {nullptr, failure.error, {}};
+    } catch (const SkipElement& bad) { // the root itself cannot be left out
+        return {nullptr,
+                SvgError{std::string(fileName), bad.warning.line, bad.warning.column,
+                         "<" + bad.warning.element + ">: " + bad.warning.message},
+                {}};
     }
 }
 
@@ -657,11 +825,11 @@ ImportResult importSvgFile(const std::string& path) {
     // A directory, pipe or device is no drawing, and reading one could block for ever.
     std::error_code ec;
     if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
-        return {nullptr, SvgError{path, 0, 0, "is not a regular file"}};
+        return {nullptr, SvgError{path, 0, 0, "is not a regular file"}, {}};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {nullptr, SvgError{path, 0, 0, "cannot be opened for reading"}};
+    if (!in) return {nullptr, SvgError{path, 0, 0, "cannot be opened for reading"}, {}};
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {nullptr, SvgError{path, 0, 0, "could not be read"}};
+    if (in.bad()) return {nullptr, SvgError{path, 0, 0, "could not be read"}, {}};
     ImportResult result = importSvg(bytes, path);
     if (result.document) result.document->filePath = path;
     return result;

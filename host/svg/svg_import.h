@@ -1,6 +1,7 @@
 #pragma once
 // Reading SVG drawings into documents. Never reads another file or address the drawing names
-// and refuses DTD entity declarations; a drawing with an error yields no document at all.
+// and expands only entities the file declares itself. An element that cannot be read is left
+// out with a warning; a file that is no SVG drawing or no well-formed XML yields no document.
 
 #include "host/document/document.h"
 #include "host/svg/svg_error.h"
@@ -9,17 +10,33 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gw::svg {
+
+// What was read past, or what is kept but not shown.
+struct ImportWarning {
+    std::string feature; // what it concerns: "path-data", "transform", "reference", "filter", ...
+    std::string element; // the element's name
+    int line = 0;
+    int column = 0;
+    std::string message;
+
+    std::string text(const std::string& file) const; // "file:line:column: <element>: message"
+};
 
 struct ImportResult {
     std::unique_ptr<doc::Document> document; // null exactly when error is set
     std::optional<SvgError> error;
+    std::vector<ImportWarning> warnings;
     explicit operator bool() const { return document != nullptr; }
 };
 
 ImportResult importSvgFile(const std::string& path);
-// `fileName` only names the source in error messages.
+// `fileName` only names the source in messages.
 ImportResult importSvg(std::string_view bytes, std::string_view fileName = "<memory>");
+
+// The features the warnings name, each once, for a status line ("filter, mask").
+std::string warnedFeatures(const std::vector<ImportWarning>& warnings);
 
 } // namespace gw::svg

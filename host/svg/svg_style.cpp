@@ -148,6 +148,7 @@ std::vector<Declaration> parseDeclarations(std::string_view css) {
 
 // Applies one declaration as a browser would: a value it cannot read is dropped.
 void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration& d) {
+    style.declared[d.property] = d.value;
     InheritedStyle& s = style.inherited;
     const std::string& v = d.value;
     if (lower(v) == "inherit") {
@@ -229,11 +230,12 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
 }
 
 constexpr const char* kPresentationAttributes[] = {
-    "fill",           "stroke",           "fill-rule",
-    "stroke-width",   "stroke-dasharray", "stroke-dashoffset",
-    "stroke-linecap", "stroke-linejoin",  "stroke-miterlimit",
-    "color",          "visibility",       "display",
-    "font-size",      "writing-mode"};
+    "fill", "stroke", "fill-rule", "stroke-width", "stroke-dasharray", "stroke-dashoffset",
+    "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "color", "visibility", "display",
+    "font-size", "writing-mode",
+    // Not modelled, but named when a drawing uses them.
+    "opacity", "fill-opacity", "stroke-opacity", "clip-path", "mask", "filter", "marker",
+    "marker-start", "marker-mid", "marker-end"};
 
 bool selectorMatches(std::string_view selector, const XmlElement& element) {
     if (selector.starts_with(".")) {

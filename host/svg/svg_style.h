@@ -39,9 +39,10 @@ struct InheritedStyle {
 struct ElementStyle {
     InheritedStyle inherited;
     bool displayNone = false;
-    bool visibilityHiddenHere = false;         // this element, not an ancestor, hides itself
-    std::string shapeInside;                   // the id a shape-inside url() names
-    std::map<std::string, std::string> custom; // our own --gw-* properties
+    bool visibilityHiddenHere = false;           // this element, not an ancestor, hides itself
+    std::string shapeInside;                     // the id a shape-inside url() names
+    std::map<std::string, std::string> custom;   // our own --gw-* properties
+    std::map<std::string, std::string> declared; // every property set here, the last one wins
 };
 
 // Simple class and type rules from <style> elements.

@@ -101,6 +101,11 @@ class SourceLocator {
     int line_ = 1;
 };
 
+// One entity may stand for this many characters, and all of them together for this many bytes
+// more than the file holds.
+constexpr int kMaxEntityExpansion = 1 << 20;
+constexpr qint64 kMaxExpandedSize = 16 << 20;
+
 SvgError errorAt(std::string_view file, qint64 line, qint64 column, std::string message) {
     return SvgError{std::string(file), static_cast<int>(line), static_cast<int>(column),
                     std::move(message)};
@@ -108,10 +113,11 @@ SvgError errorAt(std::string_view file, qint64 line, qint64 column, std::string 
 
 } // namespace
 
-std::variant<std::unique_ptr<XmlElement>, SvgError> readXml(std::string_view bytes,
-                                                            std::string_view fileName) {
+std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_view fileName,
+                                            std::vector<XmlWarning>* warnings) {
     QXmlStreamReader reader(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    std::unique_ptr<XmlElement> root;
+    reader.setEntityExpansionLimit(kMaxEntityExpansion);
+    XmlDocument document;
     std::vector<XmlElement*> open;
     SourceLocator source(bytes);
     auto here = [&](std::string_view markup) {
@@ -120,46 +126,67 @@ std::variant<std::unique_ptr<XmlElement>, SvgError> readXml(std::string_view byt
         return found ? std::pair<qint64, qint64>{source.line(), source.column()}
                      : std::pair<qint64, qint64>{reader.lineNumber(), reader.columnNumber()};
     };
+    // Where the next node goes: the open element's children, or before or after the root.
+    auto siblings = [&]() -> std::vector<XmlNode>& {
+        if (!open.empty()) return open.back()->children;
+        return document.root ? document.epilog : document.prolog;
+    };
+    // Entities can make a few bytes into gigabytes; what the file holds beyond its own size is
+    // bounded.
+    qint64 expanded = 0;
+    const qint64 expansionCap = static_cast<qint64>(bytes.size()) + kMaxExpandedSize;
+    auto grow = [&](qsizetype size) { return (expanded += size) <= expansionCap; };
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
         switch (token) {
+        case QXmlStreamReader::StartDocument:
+            document.version = reader.documentVersion().toString().toStdString();
+            document.standalone = reader.isStandaloneDocument();
+            break;
         case QXmlStreamReader::DTD:
-            // Entities are how XML bombs and external reads get in; drawings do not need them.
-            if (!reader.entityDeclarations().isEmpty()) {
-                const auto [line, column] = here("!DOCTYPE");
-                return errorAt(
-                    fileName, line, column,
-                    "the document type declares entities; entity declarations are not accepted");
-            }
+            document.doctype = reader.text().toString().toStdString();
             break;
         case QXmlStreamReader::EntityReference: {
+            // Declared outside the file (never fetched) or not at all: kept by name.
             const std::string name = reader.name().toString().toStdString();
             const auto [line, column] = here("&" + name + ";");
-            return errorAt(fileName, line, column,
-                           "entity reference '&" + name +
-                               ";' is not expanded: only the predefined XML entities are accepted");
+            if (warnings)
+                warnings->push_back({static_cast<int>(line), static_cast<int>(column),
+                                     "entity reference '&" + name +
+                                         ";' is not expanded: its declaration is not in the file"});
+            siblings().push_back({XmlNode::Kind::EntityReference, name, {}, nullptr});
+            break;
         }
         case QXmlStreamReader::StartElement: {
             auto element = std::make_unique<XmlElement>();
             element->prefix = prefixFor(reader.namespaceUri());
             element->name = reader.name().toString().toStdString();
-            const auto [line, column] = here(reader.qualifiedName().toString().toStdString());
+            element->qualifiedName = reader.qualifiedName().toString().toStdString();
+            const auto [line, column] = here(element->qualifiedName);
             source.stepOver();
             element->line = static_cast<int>(line);
             element->column = static_cast<int>(column);
+            for (const QXmlStreamNamespaceDeclaration& d : reader.namespaceDeclarations())
+                element->namespaces.emplace_back(d.prefix().toString().toStdString(),
+                                                 d.namespaceUri().toString().toStdString());
             for (const QXmlStreamAttribute& a : reader.attributes()) {
+                if (a.isDefault()) continue; // from the document type, not written here
+                std::string value = a.value().toString().toStdString();
+                if (!grow(a.value().size())) break;
+                element->writtenAttributes.emplace_back(a.qualifiedName().toString().toStdString(),
+                                                        value);
                 const std::string prefix = prefixFor(a.namespaceUri());
                 if (prefix == "?") continue;
                 std::string key = prefix.empty() ? "" : prefix + ":";
                 key += a.name().toString().toStdString();
-                element->attributes.emplace_back(std::move(key),
-                                                 a.value().toString().toStdString());
+                element->attributes.emplace_back(std::move(key), std::move(value));
             }
             XmlElement* raw = element.get();
             if (open.empty()) {
-                root = std::move(element);
+                document.root = std::move(element);
             } else {
                 XmlNode node;
+                node.kind = XmlNode::Kind::Element;
                 node.element = std::move(element);
                 open.back()->children.push_back(std::move(node));
             }
@@ -169,25 +196,41 @@ std::variant<std::unique_ptr<XmlElement>, SvgError> readXml(std::string_view byt
         case QXmlStreamReader::EndElement:
             open.pop_back();
             break;
-        case QXmlStreamReader::Characters:
-            if (!open.empty()) {
-                auto& children = open.back()->children;
-                std::string text = reader.text().toString().toStdString();
-                if (!children.empty() && !children.back().element)
-                    children.back().text += text; // CDATA next to text is one run
-                else
-                    children.push_back(XmlNode{std::move(text), nullptr});
-            }
+        case QXmlStreamReader::Characters: {
+            if (open.empty()) break; // white space around the root
+            if (!grow(reader.text().size())) break;
+            auto& children = open.back()->children;
+            std::string text = reader.text().toString().toStdString();
+            const auto kind = reader.isCDATA() ? XmlNode::Kind::CData : XmlNode::Kind::Text;
+            if (!children.empty() && children.back().kind == kind)
+                children.back().text += text; // one run, even where the reader splits it
+            else
+                children.push_back({kind, std::move(text), {}, nullptr});
+            break;
+        }
+        case QXmlStreamReader::Comment:
+            siblings().push_back(
+                {XmlNode::Kind::Comment, reader.text().toString().toStdString(), {}, nullptr});
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            siblings().push_back({XmlNode::Kind::ProcessingInstruction,
+                                  reader.processingInstructionData().toString().toStdString(),
+                                  reader.processingInstructionTarget().toString().toStdString(),
+                                  nullptr});
             break;
         default:
             break;
         }
+        if (expanded > expansionCap)
+            return errorAt(fileName, reader.lineNumber(), reader.columnNumber(),
+                           "entities expand the drawing by more than " +
+                               std::to_string(kMaxExpandedSize / (1024 * 1024)) + " MiB");
     }
     if (reader.hasError())
         return errorAt(fileName, reader.lineNumber(), reader.columnNumber(),
                        "not well-formed XML: " + reader.errorString().toStdString());
-    if (!root) return errorAt(fileName, 0, 0, "the file holds no XML element");
-    return root;
+    if (!document.root) return errorAt(fileName, 0, 0, "the file holds no XML element");
+    return document;
 }
 
 } // namespace gw::svg

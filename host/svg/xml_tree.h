@@ -1,5 +1,7 @@
 #pragma once
-// A drawing read into memory as plain elements, so references can point forwards.
+// A drawing read into memory as plain elements, so references can point forwards, with all the
+// file says (qualified names, namespace declarations, comments, processing instructions, the
+// document type) so that saving can write back what the host does not model.
 
 #include "host/svg/svg_error.h"
 
@@ -13,10 +15,16 @@ namespace gw::svg {
 
 struct XmlElement;
 
-// Either text or an element.
 struct XmlNode {
+    enum class Kind { Text, CData, Comment, ProcessingInstruction, EntityReference, Element };
+    Kind kind = Kind::Text;
+    // Text and CDATA: the characters; comment: its text; processing instruction: its data;
+    // entity reference: the entity's name.
     std::string text;
+    std::string target; // processing instruction only
     std::unique_ptr<XmlElement> element;
+
+    bool isText() const { return kind == Kind::Text || kind == Kind::CData; }
 };
 
 struct XmlElement {
@@ -29,12 +37,35 @@ struct XmlElement {
     int line = 0;
     int column = 0;
 
+    // As written in the file: the qualified name, the namespaces declared here (prefix, uri;
+    // "" for the default one) and every attribute by its qualified name, in the file's order.
+    std::string qualifiedName;
+    std::vector<std::pair<std::string, std::string>> namespaces;
+    std::vector<std::pair<std::string, std::string>> writtenAttributes;
+
     bool is(std::string_view elementName) const { return prefix.empty() && name == elementName; }
     const std::string* attribute(std::string_view key) const;
 };
 
-// The root element, or where and why the bytes are not well-formed XML (or declare entities).
-std::variant<std::unique_ptr<XmlElement>, SvgError> readXml(std::string_view bytes,
-                                                            std::string_view fileName);
+struct XmlDocument {
+    std::string version;         // of the XML declaration; empty when there was none
+    bool standalone = false;     // the declaration said standalone="yes"
+    std::string doctype;         // the whole document type declaration, as written
+    std::vector<XmlNode> prolog; // comments and processing instructions before the root
+    std::unique_ptr<XmlElement> root;
+    std::vector<XmlNode> epilog;
+};
+
+// Something in the file that was read past rather than refusing the file.
+struct XmlWarning {
+    int line = 0;
+    int column = 0;
+    std::string message;
+};
+
+// Entities declared inside the file are expanded, up to a total size; none is read from
+// elsewhere. An entity that stays unknown is kept by name and reported in `warnings`.
+std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_view fileName,
+                                            std::vector<XmlWarning>* warnings = nullptr);
 
 } // namespace gw::svg

@@ -181,7 +181,13 @@ bool MainWindow::openFile(const QString& path) {
     selectionChanged();
     refreshTitle();
     refreshActions();
-    statusBar()->showMessage(tr("Opened %1").arg(QFileInfo(path).fileName()), 4000);
+    if (result.warnings.empty())
+        statusBar()->showMessage(tr("Opened %1").arg(QFileInfo(path).fileName()), 4000);
+    else // named once, and kept on screen until the next message
+        statusBar()->showMessage(
+            tr("Opened %1; kept but not shown or left out: %2")
+                .arg(QFileInfo(path).fileName(),
+                     QString::fromStdString(svg::warnedFeatures(result.warnings))));
     return true;
 }
 

@@ -90,11 +90,14 @@ TEST(SvgImport, HandlesOfLinesQuadraticsAndArcs) {
     expectNear(quad[0].out, {20, 80}, "quadratic raised to a cubic");
     expectNear(quad[1].in, {40, 80}, "quadratic raised to a cubic");
 
-    // Four quarter arcs with the usual handle length; smooth anchors.
+    // Four quarter arcs with tangent handles near the usual length (set so the length is the
+    // arc's: see arc_length_test); smooth anchors.
     const auto& circle = byId(*d, "circle")->anchors();
     const float k = 10 * 4.0f / 3.0f * std::tan(float(M_PI) / 8);
-    expectNear(circle[0].in, {60, 50 + k}, "circle handle");
-    expectNear(circle[0].out, {60, 50 - k}, "circle handle");
+    EXPECT_EQ(circle[0].in.x, 60);
+    EXPECT_EQ(circle[0].out.x, 60);
+    EXPECT_NEAR(circle[0].in.y - 50, k, 0.01);
+    EXPECT_NEAR(50 - circle[0].out.y, k, 0.01);
     for (auto& a : circle)
         EXPECT_FALSE(a.corner);
 }

@@ -9,53 +9,120 @@ namespace {
 constexpr const char* kHead =
     R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="10" height="10">)";
 
-TEST(SvgImportErrors, ReportWhereAndWhy) {
+// Entities nested four deep, referenced often enough to expand past the cap.
+std::string entityBomb() {
+    std::string doctype = "<!DOCTYPE svg [<!ENTITY a \"" + std::string(64, 'a') + "\">";
+    for (const char* level : {"b", "c", "d"}) {
+        std::string value;
+        for (int i = 0; i < 16; ++i)
+            value += std::string("&") + char(level[0] - 1) + ";";
+        doctype += std::string("<!ENTITY ") + level + " \"" + value + "\">";
+    }
+    std::string body;
+    for (int i = 0; i < 80; ++i)
+        body += "&d;";
+    return doctype + "]>\n" + kHead + "<text>" + body + "</text></svg>";
+}
+
+TEST(SvgImportErrors, RefusedFilesSayWhereAndWhy) {
     struct Case {
         std::string text;
         int line, column;
         std::string message; // a part of it
     } cases[] = {
         {std::string(kHead) + "\n<path d='M0 0'>\n</svg>", 3, 6, "not well-formed XML"},
-        {"<!DOCTYPE svg [<!ENTITY boom \"boom\">]>\n<svg/>", 1, 1,
-         "entity declarations are not accepted"},
-        {"<!DOCTYPE svg SYSTEM \"file:///etc/passwd\">\n" + std::string(kHead) + "&xxe;</svg>", 2,
-         107, "entity reference '&xxe;'"},
-        {std::string(kHead) + "\n  <path d=\"M 10 10 L 20 X\"/></svg>", 2, 3,
-         "unexpected 'X' at character 14"},
-        {std::string(kHead) + "\n<path d=\"M 10 10 L 20\"/></svg>", 2, 1,
-         "command 'L' at character 9 takes 2 numbers per segment but has 1"},
-        {std::string(kHead) + "<path d=\"L 10 10\"/></svg>", 1, 107, "must begin with a moveto"},
-        {std::string(kHead) + "\n<g transform=\"translate(1,\"/></svg>", 2, 1,
-         "transform cannot be read"},
-        {std::string(kHead) + "<rect width=\"abc\" height=\"1\"/></svg>", 1, 107,
-         "'width' is not a number"},
-        {std::string(kHead) + "<circle r=\"-1\"/></svg>", 1, 107, "negative radius"},
-        {std::string(kHead) + "<polygon points=\"1 2 x\"/></svg>", 1, 107, "'points'"},
-        {std::string(kHead) + "<use xlink:href=\"#nowhere\"/></svg>", 1, 107, "not in the drawing"},
-        {std::string(kHead) + "<use xlink:href=\"other.svg#a\"/></svg>", 1, 107,
-         "outside the drawing are not read"},
-        {std::string(kHead) + "<use href=\"http://example.com/a.svg#a\"/></svg>", 1, 107,
-         "outside the drawing"},
-        {std::string(kHead) + "\n<g id=\"loop\"><use xlink:href=\"#loop\"/></g></svg>", 2, 1,
-         "reference cycle"},
-        {std::string(kHead) + "<text><textPath xlink:href=\"#missing\">x</textPath></text></svg>",
-         1, 113, "not in the drawing"},
         {"<html/>", 1, 1, "not an SVG drawing"},
         {"<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10\"/>", 1, 1,
          "viewBox needs four numbers"},
         {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10em\"/>", 1, 1,
          "not an absolute length"},
         {"", 1, 0, "not well-formed XML"},
+        {entityBomb(), 0, 0, "entities expand the drawing by more than"},
     };
     for (const Case& c : cases) {
         ImportResult result = importSvg(c.text, "bad.svg");
         EXPECT_FALSE(result.document) << c.text;
         ASSERT_TRUE(result.error) << c.text;
         EXPECT_EQ(result.error->file, "bad.svg");
-        EXPECT_EQ(result.error->line, c.line) << result.error->text();
-        EXPECT_EQ(result.error->column, c.column) << result.error->text();
+        if (c.line) {
+            EXPECT_EQ(result.error->line, c.line) << result.error->text();
+            EXPECT_EQ(result.error->column, c.column) << result.error->text();
+        }
         EXPECT_NE(result.error->message.find(c.message), std::string::npos) << result.error->text();
     }
+}
+
+// An element that cannot be read is left out with a warning; what stands beside it opens.
+TEST(SvgImportErrors, UnreadableElementsAreLeftOutWithAWarning) {
+    struct Case {
+        std::string body;
+        std::string feature;
+        int line, column;
+        std::string message; // a part of it
+        std::size_t paths;   // paths that open: the good one beside it, and any partial one
+    } cases[] = {
+        {"\n  <path d=\"M 10 10 L 20 X\"/>", "path-data", 2, 3,
+         "unexpected 'X' at character 14; drawn up to the error", 2},
+        {"\n<path d=\"M 10 10 L 20\"/>", "path-data", 2, 1,
+         "command 'L' at character 9 takes 2 numbers per segment but has 1", 2},
+        {"\n<path d=\"M 0 0 A 5 5 0 0 1\"/>", "path-data", 2, 1, "drawn up to the error", 2},
+        {"<path d=\"L 10 10\"/>", "path-data", 1, 107, "must begin with a moveto", 2},
+        {"\n<g transform=\"translate(1,\"><path d=\"M0 0 L1 1\"/></g>", "transform", 2, 1,
+         "the element is left out", 1},
+        {"<rect width=\"abc\" height=\"1\"/>", "attribute", 1, 107, "'width' is not a number", 1},
+        {"<circle r=\"-1\"/>", "attribute", 1, 107, "negative radius", 1},
+        {"<polygon points=\"1 2 x\"/>", "attribute", 1, 107, "'points'", 1},
+        {"<use xlink:href=\"#nowhere\"/>", "reference", 1, 107, "not in the drawing", 1},
+        {"<use xlink:href=\"other.svg#a\"/>", "reference", 1, 107,
+         "outside the drawing are not read", 1},
+        {"<use href=\"http://example.com/a.svg#a\"/>", "reference", 1, 107, "outside the drawing",
+         1},
+        {"\n<g id=\"loop\"><use xlink:href=\"#loop\"/></g>", "reference", 2, 14, "reference cycle",
+         1},
+        {"<text><textPath xlink:href=\"#missing\">x</textPath></text>", "reference", 1, 113,
+         "not in the drawing", 1},
+        {"<path d=\"M0 0 L1 1\" filter=\"url(#f)\"/>", "filter", 1, 107,
+         "kept in the file but not shown", 2},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string(kHead) + c.body + "<path d=\"M 0 0 L 5 5\"/></svg>";
+        ImportResult result = importSvg(text, "bad.svg");
+        ASSERT_TRUE(result.document) << c.body << (result.error ? result.error->text() : "");
+        ASSERT_EQ(result.warnings.size(), 1u) << c.body;
+        const ImportWarning& w = result.warnings.front();
+        EXPECT_EQ(w.feature, c.feature) << c.body;
+        EXPECT_EQ(w.line, c.line) << w.text("bad.svg");
+        EXPECT_EQ(w.column, c.column) << w.text("bad.svg");
+        EXPECT_NE(w.message.find(c.message), std::string::npos) << w.text("bad.svg");
+        std::size_t paths = 0;
+        result.document->forEachArt([&](doc::Art* art) {
+            if (art->type() == doc::ArtType::Path && art->parent()->isLayerGroup()) ++paths;
+        });
+        EXPECT_EQ(paths, c.paths) << c.body;
+    }
+}
+
+// Entities the file declares itself are expanded; one declared elsewhere is never fetched.
+TEST(SvgImportErrors, InternalEntitiesAreExpandedExternalOnesNot) {
+    ImportResult declared = importSvg(
+        "<!DOCTYPE svg [<!ENTITY ns_svg \"http://www.w3.org/2000/svg\">"
+        "<!ENTITY d \"M 0 0 L 10 10\">]>\n<svg xmlns=\"&ns_svg;\" width=\"10\" height=\"10\">"
+        "<path id=\"p\" d=\"&d;\"/></svg>",
+        "entities.svg");
+    ASSERT_TRUE(declared.document) << declared.error->text();
+    EXPECT_TRUE(declared.warnings.empty());
+    ASSERT_TRUE(declared.document->findById("p"));
+    EXPECT_EQ(declared.document->findById("p")->anchors().size(), 2u);
+
+    ImportResult external = importSvg("<!DOCTYPE svg SYSTEM \"file:///etc/passwd\">\n" +
+                                          std::string(kHead) + "&xxe;</svg>",
+                                      "external.svg");
+    ASSERT_TRUE(external.document) << external.error->text();
+    ASSERT_EQ(external.warnings.size(), 1u);
+    EXPECT_EQ(external.warnings[0].feature, "entity");
+    EXPECT_EQ(external.warnings[0].line, 2);
+    EXPECT_EQ(external.warnings[0].column, 107);
+    EXPECT_NE(external.warnings[0].message.find("'&xxe;' is not expanded"), std::string::npos);
 }
 
 // A few hundred bytes that would ask for ten million copies are refused before any is made.

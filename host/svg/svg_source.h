@@ -1,0 +1,37 @@
+#pragma once
+// The file a document was read from, kept beside it: the writer puts back what the document
+// does not model and rewrites only what the person changed.
+
+#include "host/document/document.h"
+#include "host/svg/svg_page.h"
+#include "host/svg/xml_tree.h"
+
+#include <2geom/affine.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace gw::svg {
+
+// One element that became art.
+struct SourceLink {
+    const XmlElement* element = nullptr;
+    uint64_t parentKey = 0; // the art that the element's parent became
+    Geom::Affine ctm;       // the element's user space (its own transform applied) to artwork
+    // What the art and the parts it owns held after reading; containers hold only their own.
+    std::vector<doc::ArtContent> imported;
+    std::string layerTitle; // a layer's title as read
+};
+
+struct SvgSource : doc::DocumentSource {
+    XmlDocument xml;
+    Page page;
+    doc::DocumentResources resources;               // as read
+    std::unordered_map<uint64_t, SourceLink> links; // by art key
+};
+
+// What a link compares: the art's own content, plus what it holds when it is no container.
+std::vector<doc::ArtContent> linkedContents(const doc::Art& art, bool container);
+
+} // namespace gw::svg

@@ -1,0 +1,496 @@
+// Saving a drawing that came from a file: the file's own tree is written back node for node,
+// and only art the person changed, added or removed is rewritten, in its place.
+
+#include "host/svg/svg_fresh_writer.h"
+#include "host/svg/svg_names.h"
+#include "host/svg/svg_style.h"
+#include "host/svg/svg_values.h"
+
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace gw::svg {
+
+namespace {
+
+using doc::Art;
+
+QString q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What a changed shape no longer needs: its outline is written as path data.
+constexpr std::string_view kGeometryAttributes[] = {"x",  "y",  "width", "height", "rx",
+                                                    "ry", "cx", "cy",    "r",      "x1",
+                                                    "y1", "x2", "y2",    "points", "d"};
+// What our style text says in full when a style changed.
+constexpr std::string_view kStyleAttributes[] = {
+    "fill",           "fill-rule",        "stroke",
+    "stroke-width",   "stroke-dasharray", "stroke-dashoffset",
+    "stroke-linecap", "stroke-linejoin",  "stroke-miterlimit",
+    "display",        "visibility"};
+
+bool isContainer(const XmlElement& e) {
+    return e.is("g") || e.is("a") || e.is("switch") || e.is("svg") || e.is("symbol");
+}
+
+// An element's attributes as they will be written, changed in place where the art changed.
+class Attributes {
+  public:
+    Attributes(const XmlElement& e, const std::vector<std::pair<std::string, std::string>>& scope)
+        : list_(e.writtenAttributes), scope_(scope) {}
+
+    // The attribute named `local` in namespace `uri` ("" none) by its written name, if any.
+    std::string* find(std::string_view uri, std::string_view local) {
+        for (auto& [name, value] : list_)
+            if (matches(name, uri, local)) return &value;
+        return nullptr;
+    }
+    void set(std::string_view uri, std::string_view local, const std::string& value) {
+        if (std::string* v = find(uri, local))
+            *v = value;
+        else
+            added_.push_back({std::string(uri), std::string(local), value});
+    }
+    void remove(std::string_view uri, std::string_view local) {
+        std::erase_if(list_, [&](auto& a) { return matches(a.first, uri, local); });
+        std::erase_if(added_, [&](auto& a) { return a.uri == uri && a.local == local; });
+    }
+
+    // The style attribute's declarations without `property`, plus `addition` when not empty.
+    void restyle(std::string_view property, const std::string& addition) {
+        std::string kept;
+        if (const std::string* style = find("", "style")) {
+            std::string_view rest = *style;
+            while (!rest.empty()) {
+                const auto end = std::min(rest.find(';'), rest.size());
+                const std::string_view item = trim(rest.substr(0, end));
+                rest.remove_prefix(std::min(end + 1, rest.size()));
+                const auto colon = item.find(':');
+                if (item.empty() || trim(item.substr(0, colon)) == property) continue;
+                if (!kept.empty()) kept += ';';
+                kept += item;
+            }
+        }
+        if (!addition.empty()) {
+            if (!kept.empty()) kept += ';';
+            kept += addition;
+        }
+        remove("", property);
+        if (kept.empty())
+            remove("", "style");
+        else
+            set("", "style", kept);
+    }
+
+    void write(QXmlStreamWriter& w) const {
+        for (auto& [name, value] : list_)
+            w.writeAttribute(q(name), q(value));
+        for (auto& a : added_)
+            if (a.uri.empty())
+                w.writeAttribute(q(a.local), q(a.value));
+            else
+                w.writeAttribute(q(a.uri), q(a.local), q(a.value));
+    }
+
+  private:
+    bool matches(const std::string& name, std::string_view uri, std::string_view local) const {
+        const auto colon = name.find(':');
+        if (colon == std::string::npos) return uri.empty() && name == local;
+        if (std::string_view(name).substr(colon + 1) != local) return false;
+        const std::string prefix = name.substr(0, colon);
+        if (prefix == "xml") return uri == ns::kXml;
+        for (auto it = scope_.rbegin(); it != scope_.rend(); ++it)
+            if (it->first == prefix) return it->second == uri;
+        return false;
+    }
+
+    struct Added {
+        std::string uri, local, value;
+    };
+    std::vector<std::pair<std::string, std::string>> list_;
+    std::vector<Added> added_;
+    const std::vector<std::pair<std::string, std::string>>& scope_;
+};
+
+class SourceWriter {
+  public:
+    SourceWriter(const doc::Document& document, const SvgSource& source, bool declareOurs)
+        : doc_(document), source_(source), writer_(&out_), fresh_(document, writer_, usedIds_),
+          declareOurs_(declareOurs) {
+        document.forEachArt([&](Art* art) {
+            live_[art->key()] = art;
+            if (!art->svgId().empty()) usedIds_.insert(art->svgId());
+        });
+        for (auto& [key, link] : source.links)
+            if (const std::string* id = link.element->attribute("id")) usedIds_.insert(*id);
+        resourcesChanged_ = !(document.resources() == source.resources);
+    }
+
+    bool wroteOurs() const { return wroteOurs_; }
+
+    std::string run() {
+        const XmlDocument& xml = source_.xml;
+        writer_.setAutoFormatting(false);
+        writer_.writeStartDocument(xml.version.empty() ? QStringLiteral("1.0") : q(xml.version),
+                                   xml.standalone);
+        if (!xml.doctype.empty()) {
+            writer_.writeCharacters("\n");
+            writer_.writeDTD(q(xml.doctype));
+        }
+        for (const XmlNode& node : xml.prolog)
+            writeNode(node, true);
+        writer_.writeCharacters("\n");
+        writeRoot(*xml.root);
+        for (const XmlNode& node : xml.epilog)
+            writeNode(node, true);
+        writer_.writeEndDocument();
+        return out_.toStdString();
+    }
+
+  private:
+    // ---- what became of the file's art ---------------------------------------------------------
+
+    const SourceLink* linkOf(const Art* art) const {
+        auto it = source_.links.find(art->key());
+        return it == source_.links.end() ? nullptr : &it->second;
+    }
+    // The art an element became, while it still stands under the art its parent became.
+    const Art* inPlace(const SourceLink& link, uint64_t key) const {
+        auto it = live_.find(key);
+        if (it == live_.end()) return nullptr;
+        if (it->second->isLayerGroup()) return link.parentKey == 0 ? it->second : nullptr;
+        const Art* parent = it->second->parent();
+        return parent && parent->key() == link.parentKey ? it->second : nullptr;
+    }
+    bool isInPlace(const Art* art) const {
+        const SourceLink* link = linkOf(art);
+        return link && inPlace(*link, art->key());
+    }
+    // The user space children of `container` are written in.
+    Geom::Affine userSpaceOf(const Art* container) const {
+        if (container->parent() && container->parent()->resultGroup() == container)
+            container = container->parent();
+        if (const SourceLink* link = linkOf(container)) return link->ctm;
+        return source_.page.userToArt;
+    }
+
+    // ---- writing -----------------------------------------------------------------------------
+
+    void startElement(const XmlElement& e) {
+        writer_.writeStartElement(q(e.qualifiedName));
+        for (auto& [prefix, uri] : e.namespaces) {
+            if (prefix.empty())
+                writer_.writeDefaultNamespace(q(uri));
+            else
+                writer_.writeNamespace(q(uri), q(prefix));
+        }
+        scope_.insert(scope_.end(), e.namespaces.begin(), e.namespaces.end());
+    }
+    void endElement(const XmlElement& e) {
+        writer_.writeEndElement();
+        scope_.resize(scope_.size() - e.namespaces.size());
+    }
+
+    void writeRoot(const XmlElement& root) {
+        startElement(root);
+        if (declareOurs_) {
+            const std::pair<const char*, const char*> ours[] = {{ns::kXlink, "xlink"},
+                                                                {ns::kInkscape, "inkscape"},
+                                                                {ns::kSodipodi, "sodipodi"},
+                                                                {ns::kGaugewren, "gw"}};
+            for (auto [uri, prefix] : ours) {
+                const bool declared = std::any_of(scope_.begin(), scope_.end(), [&](auto& d) {
+                    return d.second == uri || d.first == prefix;
+                });
+                if (!declared) writer_.writeNamespace(uri, prefix);
+            }
+        }
+        Attributes(root, scope_).write(writer_);
+        if (resourcesChanged_) {
+            wroteOurs_ = true;
+            fresh_.writeMetadata();
+        }
+        writeRootChildren(root);
+        endElement(root);
+    }
+
+    // Top-level art stands in layers; art outside any layer group was read into layers of its
+    // own, which have no element: their new art goes after their last element.
+    void writeRootChildren(const XmlElement& root) {
+        const auto& layers = doc_.layers();
+        std::size_t nextLayer = 0;
+        const Art* run = nullptr; // the element-less layer being written
+        std::size_t runNext = 0;  // its next child not yet passed
+        auto finishRun = [&] {
+            if (!run) return;
+            for (; runNext < run->children().size(); ++runNext)
+                writeIfNew(run->children()[runNext].get(), run);
+            run = nullptr;
+        };
+        auto passLayersBefore = [&](const Art* group) {
+            while (nextLayer < layers.size() && layers[nextLayer]->group() != group) {
+                const Art* skipped = layers[nextLayer]->group();
+                if (!linkOf(skipped) && !hasLinkedChildren(skipped)) {
+                    wroteOurs_ = true;
+                    fresh_.writeLayer(*layers[nextLayer], source_.page.userToArt);
+                }
+                ++nextLayer;
+            }
+        };
+        for (const XmlNode& node : root.children) {
+            const SourceLink* link = node.element ? linkFor(*node.element) : nullptr;
+            const Art* art = link ? inPlace(*link, keyFor(*node.element)) : nullptr;
+            if (!link) {
+                writeNode(node, false);
+                continue;
+            }
+            if (!art) continue; // removed, or moved elsewhere and written there
+            const Art* layerGroup = art->isLayerGroup() ? art : art->parent();
+            if (layerGroup != run) finishRun();
+            if (layerGroup == run) {
+                writeChildrenBefore(run, art, runNext);
+                writeLinked(*node.element, *art);
+                continue;
+            }
+            passLayersBefore(layerGroup);
+            if (nextLayer < layers.size()) ++nextLayer;
+            if (art->isLayerGroup()) {
+                writeLinked(*node.element, *art);
+            } else {
+                run = layerGroup;
+                runNext = 0;
+                writeChildrenBefore(run, art, runNext);
+                writeLinked(*node.element, *art);
+            }
+        }
+        finishRun();
+        passLayersBefore(nullptr);
+    }
+
+    bool hasLinkedChildren(const Art* group) const {
+        for (auto& child : group->children())
+            if (isInPlace(child.get())) return true;
+        return false;
+    }
+
+    // New art of `parent` that stands before `art`; `next` moves past `art`.
+    void writeChildrenBefore(const Art* parent, const Art* art, std::size_t& next) {
+        const auto& children = parent->children();
+        std::size_t i = next;
+        while (i < children.size() && children[i].get() != art)
+            ++i;
+        if (i == children.size()) return; // out of order: new art waits for the end
+        for (; next < i; ++next)
+            writeIfNew(children[next].get(), parent);
+        next = i + 1;
+    }
+
+    void writeIfNew(const Art* art, const Art* parent) {
+        if (isInPlace(art)) return;
+        wroteOurs_ = true;
+        fresh_.writeArt(*art, userSpaceOf(parent));
+    }
+
+    const SourceLink* linkFor(const XmlElement& e) const {
+        auto it = keys_.find(&e);
+        if (it == keys_.end()) return nullptr;
+        return &source_.links.at(it->second);
+    }
+    uint64_t keyFor(const XmlElement& e) const { return keys_.at(&e); }
+
+    // An element that became art: as it was when the art is as it was read.
+    void writeLinked(const XmlElement& e, const Art& art) {
+        const SourceLink& link = source_.links.at(art.key());
+        // Our own plug-in art groups hold their art like any group; a <use> holds copies.
+        const bool container =
+            isContainer(e) && (art.type() == doc::ArtType::Group || e.attribute("gw:plugin-art"));
+        const auto now = linkedContents(art, container);
+        if (container) {
+            const bool changed = now != link.imported;
+            startElement(e);
+            Attributes attributes(e, scope_);
+            if (changed) patchCommon(attributes, art, link);
+            attributes.write(writer_);
+            const Art* parent = art.resultGroup() ? art.resultGroup() : &art;
+            std::size_t next = 0;
+            for (const XmlNode& node : e.children) {
+                const SourceLink* childLink = node.element ? linkFor(*node.element) : nullptr;
+                if (!childLink) {
+                    writeNode(node, false);
+                    continue;
+                }
+                if (const Art* child = inPlace(*childLink, keyFor(*node.element))) {
+                    writeChildrenBefore(parent, child, next);
+                    writeLinked(*node.element, *child);
+                }
+            }
+            for (; next < parent->children().size(); ++next)
+                writeIfNew(parent->children()[next].get(), parent);
+            endElement(e);
+            return;
+        }
+        if (now == link.imported) {
+            writeElement(e);
+            return;
+        }
+        wroteOurs_ = true;
+        if (art.type() == doc::ArtType::Path || art.type() == doc::ArtType::CompoundPath) {
+            writePatchedShape(e, art, link, now);
+            return;
+        }
+        // Text and <use> copies are written anew where they stand.
+        fresh_.writeArt(art, userSpaceOf(art.parent()));
+    }
+
+    void patchCommon(Attributes& a, const Art& art, const SourceLink& link) {
+        const doc::ArtContent& was = link.imported.front();
+        if (art.isLayerGroup()) {
+            if (art.layer()->title() != link.layerTitle)
+                a.set(ns::kInkscape, "label", art.layer()->title());
+        } else if (art.name() != was.name) {
+            if (art.name().empty())
+                a.remove(ns::kInkscape, "label");
+            else
+                a.set(ns::kInkscape, "label", art.name());
+        }
+        if (art.svgId() != was.svgId) a.set("", "id", art.svgId());
+        const bool hidden = art.has(doc::attr::Hidden);
+        if (hidden != ((was.attributes & doc::attr::Hidden) != 0)) {
+            a.restyle("visibility", "");
+            a.restyle("display", hidden ? "display:none" : "");
+        }
+        if (art.has(doc::attr::Locked))
+            a.set(ns::kSodipodi, "insensitive", "true");
+        else
+            a.remove(ns::kSodipodi, "insensitive");
+    }
+
+    // A changed path, rect, circle and the like stays where it is, with the attributes it had;
+    // a changed outline becomes path data in the element's own user space.
+    void writePatchedShape(const XmlElement& e, const Art& art, const SourceLink& link,
+                           const std::vector<doc::ArtContent>& now) {
+        const doc::ArtContent& was = link.imported.front();
+        bool outlineChanged = now.size() != link.imported.size();
+        for (std::size_t i = 0; !outlineChanged && i < now.size(); ++i)
+            outlineChanged = !(now[i].path == link.imported[i].path);
+        std::string name = e.qualifiedName;
+        Attributes a(e, scope_);
+        if (outlineChanged) {
+            name = name.substr(0, name.size() - e.name.size()) + "path";
+            for (std::string_view attribute : kGeometryAttributes)
+                a.remove("", attribute);
+            const auto [d, corners] = fresh_.pathText(art, link.ctm);
+            a.set("", "d", d);
+            a.remove(ns::kGaugewren, "corners");
+            if (!corners.empty()) a.set(ns::kGaugewren, "corners", corners);
+            if (art.type() == doc::ArtType::CompoundPath) a.set(ns::kGaugewren, "compound", "1");
+        }
+        if (!(art.style() == was.style)) {
+            // Our style text is complete; lengths go back to the element's own units.
+            doc::PathStyle style = art.style();
+            const double scale = link.ctm.descrim() > 0 ? link.ctm.descrim() : 1;
+            style.strokeWidth = static_cast<float>(style.strokeWidth / scale);
+            for (float& d : style.dash)
+                d = static_cast<float>(d / scale);
+            style.dashOffset = static_cast<float>(style.dashOffset / scale);
+            for (std::string_view attribute : kStyleAttributes)
+                a.remove("", attribute);
+            a.set("", "style", styleText(style, art.has(doc::attr::Hidden)));
+        }
+        patchCommon(a, art, link);
+        writer_.writeStartElement(q(name));
+        for (auto& [prefix, uri] : e.namespaces)
+            prefix.empty() ? writer_.writeDefaultNamespace(q(uri))
+                           : writer_.writeNamespace(q(uri), q(prefix));
+        scope_.insert(scope_.end(), e.namespaces.begin(), e.namespaces.end());
+        a.write(writer_);
+        for (const XmlNode& node : e.children)
+            if (!node.element || !outlineChanged) writeNode(node, false);
+        endElement(e);
+    }
+
+    // ---- the file's own nodes, as they were ----------------------------------------------------
+
+    void writeElement(const XmlElement& e) {
+        startElement(e);
+        Attributes(e, scope_).write(writer_);
+        for (const XmlNode& child : e.children) {
+            // Our settings are written anew when they changed.
+            if (resourcesChanged_ && child.element && child.element->prefix == "gw" &&
+                child.element->name == "document")
+                continue;
+            writeNode(child, false);
+        }
+        endElement(e);
+    }
+
+    void writeNode(const XmlNode& node, bool outsideRoot) {
+        switch (node.kind) {
+        case XmlNode::Kind::Text:
+            writer_.writeCharacters(q(node.text));
+            break;
+        case XmlNode::Kind::CData:
+            writer_.writeCDATA(q(node.text));
+            break;
+        case XmlNode::Kind::Comment:
+            writer_.writeComment(q(node.text));
+            if (outsideRoot) writer_.writeCharacters("\n");
+            break;
+        case XmlNode::Kind::ProcessingInstruction:
+            writer_.writeProcessingInstruction(q(node.target), q(node.text));
+            if (outsideRoot) writer_.writeCharacters("\n");
+            break;
+        case XmlNode::Kind::EntityReference:
+            writer_.writeEntityReference(q(node.text));
+            break;
+        case XmlNode::Kind::Element:
+            if (const SourceLink* link = linkFor(*node.element)) {
+                // An element whose art moved elsewhere or was removed: not here.
+                if (const Art* art = inPlace(*link, keyFor(*node.element)))
+                    writeLinked(*node.element, *art);
+            } else {
+                writeElement(*node.element);
+            }
+            break;
+        }
+    }
+
+  public:
+    void indexLinks() {
+        for (auto& [key, link] : source_.links)
+            keys_[link.element] = key;
+    }
+
+  private:
+    const doc::Document& doc_;
+    const SvgSource& source_;
+    QString out_;
+    QXmlStreamWriter writer_;
+    std::unordered_set<std::string> usedIds_;
+    FreshArtWriter fresh_;
+    std::unordered_map<uint64_t, const Art*> live_;
+    std::unordered_map<const XmlElement*, uint64_t> keys_;
+    std::vector<std::pair<std::string, std::string>> scope_; // namespaces in scope, innermost last
+    bool declareOurs_ = false;
+    bool resourcesChanged_ = false;
+    bool wroteOurs_ = false;
+};
+
+} // namespace
+
+std::string writeOverSource(const doc::Document& document, const SvgSource& source) {
+    // Our namespaces are declared on the root only when something of ours is written.
+    SourceWriter plain(document, source, false);
+    plain.indexLinks();
+    std::string text = plain.run();
+    if (!plain.wroteOurs()) return text;
+    SourceWriter declaring(document, source, true);
+    declaring.indexLinks();
+    return declaring.run();
+}
+
+} // namespace gw::svg

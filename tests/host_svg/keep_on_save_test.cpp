@@ -1,0 +1,103 @@
+// Saving a drawing read from a file writes back what the host does not model, and rewrites only
+// what the person changed, where it stands.
+#include "host/svg/svg_export.h"
+#include "svg_test_support.h"
+
+namespace gw::svg {
+namespace {
+
+using testing::byId;
+using testing::load;
+
+const std::string kDrawing =
+    R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:x="urn:example" width="210mm" height="297mm" viewBox="0 0 210 297" x:note="kept">
+  <!-- a note of the author's -->
+  <defs><linearGradient id="g"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>
+    <filter id="blur"><feGaussianBlur stdDeviation="2"/></filter></defs>
+  <x:extension x:data="1"><x:inner/></x:extension>
+  <g id="layer">
+    <rect id="r" x="10" y="20" width="30" height="40" fill="url(#g)" opacity="0.5"/>
+    <circle id="c" cx="100" cy="100" r="20" style="fill:#0f0;filter:url(#blur)"/>
+    <path id="p" d="M 0 0 L 10 10"/>
+  </g>
+</svg>)~";
+
+TEST(SvgKeepOnSave, UnchangedDrawingIsWrittenBackAsItWas) {
+    auto document = load(kDrawing);
+    ASSERT_TRUE(document);
+    const std::string saved = exportSvg(*document);
+    // Node for node: only the XML declaration is new.
+    EXPECT_EQ(saved.substr(saved.find("<svg")), kDrawing + "\n");
+}
+
+TEST(SvgKeepOnSave, ChangesAreWrittenInPlaceAndTheRestKept) {
+    auto document = load(kDrawing);
+    ASSERT_TRUE(document);
+    doc::Art* rect = byId(*document, "r");
+    document->transform(rect, {1, 0, 0, 1, 5, 0});
+    document->setAttributes(byId(*document, "c"), doc::attr::Hidden | doc::attr::Locked,
+                            doc::attr::Hidden | doc::attr::Locked);
+    document->removeArt(byId(*document, "p"));
+    doc::Art* added = document->createArt(doc::ArtType::Path, doc::Placement::InsideOnTop,
+                                          document->layers()[0]->group());
+    document->setSvgId(added, "new");
+    document->setPath(added, {{{1, 2}, {1, 2}, {1, 2}, true}, {{3, 4}, {3, 4}, {3, 4}, true}},
+                      false);
+    doc::Layer* measures = document->insertLayer(nullptr, doc::Placement::AboveAll, "Measures");
+    doc::Art* measure =
+        document->createArt(doc::ArtType::Path, doc::Placement::InsideOnTop, measures->group());
+    document->setPath(measure, {{{5, 5}, {5, 5}, {5, 5}, true}, {{9, 9}, {9, 9}, {9, 9}, true}},
+                      false);
+    const std::string saved = exportSvg(*document);
+
+    for (const char* kept :
+         {"<!-- a note of the author's -->", R"~(x:note="kept")~",
+          R"~(<x:extension x:data="1"><x:inner/></x:extension>)~",
+          R"~(width="210mm" height="297mm" viewBox="0 0 210 297")~", R"~(<linearGradient id="g">)~",
+          R"~(fill="url(#g)" opacity="0.5")~", R"~(<filter id="blur">)~"})
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept << "\n" << saved;
+    // The moved rectangle is a path now, with its paint; the circle stays a circle.
+    EXPECT_NE(saved.find(R"~(<path id="r" fill="url(#g)" opacity="0.5" d=")~"), std::string::npos)
+        << saved;
+    EXPECT_NE(
+        saved.find(
+            R"~(<circle id="c" cx="100" cy="100" r="20" style="fill:#0f0;filter:url(#blur);display:none")~"),
+        std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find(R"~(sodipodi:insensitive="true")~"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find(R"~(id="p")~"), std::string::npos) << saved;
+    // New art stands inside the layer it was made in.
+    const auto layerEnd = saved.find("</g>");
+    const auto newAt = saved.find(R"~(id="new")~");
+    EXPECT_LT(saved.find(R"~(<g id="layer">)~"), newAt);
+    EXPECT_LT(newAt, layerEnd);
+
+    // A new layer follows the layers it was put above.
+    EXPECT_LT(layerEnd, saved.find(R"~(inkscape:label="Measures")~")) << saved;
+
+    // Read back, the changes hold.
+    auto again = load(saved);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(byId(*again, "r")->anchors(), rect->anchors());
+    EXPECT_TRUE(byId(*again, "c")->has(doc::attr::Hidden));
+    EXPECT_TRUE(byId(*again, "c")->has(doc::attr::Locked));
+    EXPECT_EQ(byId(*again, "new")->anchors(), added->anchors());
+    EXPECT_EQ(again->findById("p"), nullptr);
+    EXPECT_NE(again->layerByTitle("Measures"), nullptr);
+}
+
+// An element left out on reading is still the person's: it is saved as it was.
+TEST(SvgKeepOnSave, ElementsLeftOutOnReadingAreSavedAsTheyWere) {
+    const std::string text = testing::drawing(
+        R"~(<g transform="translate(1,"><path id="a" d="M0 0 L1 1"/></g><use href="#none"/>)~");
+    auto document = load(text);
+    ASSERT_TRUE(document);
+    const std::string saved = exportSvg(*document);
+    EXPECT_NE(saved.find(R"~(<g transform="translate(1,"><path id="a" d="M0 0 L1 1"/></g>)~"),
+              std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find(R"~(<use href="#none"/>)~"), std::string::npos) << saved;
+}
+
+} // namespace
+} // namespace gw::svg
