@@ -153,7 +153,6 @@ void Document::measure(const NodeEntry& node) const {
     addArt(*this, *node.art, box, true);
     node.bounds = box.empty() ? std::nullopt : std::optional<ArtRect>(box.rect());
     node.boundsKnown = true;
-    node.boundsResources = resourcesVersion_;
 }
 
 } // namespace gw::doc

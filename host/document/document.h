@@ -68,11 +68,10 @@ struct NodeEntry {
   private:
     friend class Document;
     friend struct DocumentEdit;
-    // The bounds hold until the node or something under it changes, or the document-wide
-    // settings that text is measured by change (the stamp is theirs). Unknown bounds imply
-    // unknown bounds all the way up, so forgetting can stop at the first unknown ancestor.
+    // The bounds hold until the node or something under it changes (text frames: also the
+    // document-wide styles they are measured by). Unknown bounds imply unknown bounds all the way
+    // up, so forgetting can stop at the first unknown ancestor.
     mutable bool boundsKnown = false;
-    mutable uint64_t boundsResources = 0;
     mutable std::optional<ArtRect> bounds;
 };
 
@@ -180,7 +179,7 @@ class Document {
     // Geometric bounds (no stroke); nullopt for empty groups and paths without anchors.
     std::optional<ArtRect> bounds(const Art* art) const;
     std::optional<ArtRect> bounds(const NodeEntry& node) const {
-        if (!node.boundsKnown || node.boundsResources != resourcesVersion_) measure(node);
+        if (!node.boundsKnown) measure(node);
         return node.bounds;
     }
     // Measured now with nothing taken from the cache: what bounds() must agree with.
@@ -269,7 +268,6 @@ class Document {
     std::unique_ptr<UndoLog> undo_;
     uint64_t version_ = 0;
     uint64_t matchVersion_ = 0;
-    uint64_t resourcesVersion_ = 0;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextListenerId_ = 1;
     std::vector<std::unique_ptr<DocumentView>> views_;

@@ -16,8 +16,11 @@ void DocumentEdit::record(Document& d, UndoRecord r) {
 void DocumentEdit::notify(Document& d, ChangeKind kind, const Art* art) {
     ++d.version_;
     if (kind == ChangeKind::Inserted || kind == ChangeKind::Removed) ++d.matchVersion_;
-    if (kind == ChangeKind::Resources) ++d.resourcesVersion_;
     if (art) forgetBounds(d, art);
+    // Text is measured by the document's character styles; nothing else depends on them.
+    if (kind == ChangeKind::Resources)
+        for (const NodeEntry& node : d.nodes_)
+            if (node.live && node.type == ArtType::TextFrame) forgetBounds(d, node.art);
     // A copy, so a listener may remove itself while being called.
     auto listeners = d.listeners_;
     for (auto& [id, listener] : listeners)

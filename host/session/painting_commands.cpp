@@ -34,10 +34,13 @@ PlacedView place(Host& host, const doc::DocumentView* view) {
 void paint(Host& host, doc::DocumentView& view, const std::vector<ViewRect>& areas) {
     const PlacedView placed = place(host, &view);
     if (!placed.document || view.width() <= 0 || view.height() <= 0) return;
+    // What was drawn before stays: nothing reads these pixels, and clearing them is most of the
+    // cost of a small draw.
     static QImage frame;
-    if (frame.width() != view.width() || frame.height() != view.height())
+    if (frame.width() != view.width() || frame.height() != view.height()) {
         frame = QImage(view.width(), view.height(), QImage::Format_RGB32);
-    frame.fill(Qt::white);
+        frame.fill(Qt::white);
+    }
     QPainter painter(&frame);
     DrawerPort port{&painter, placed.index};
     host.drawAnnotations(&view, toPortRef(port), areas);
