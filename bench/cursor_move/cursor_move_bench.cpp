@@ -232,15 +232,19 @@ void BM_CursorMove_after_open(benchmark::State& state) {
     gw::Host& running = host();
     gw::ToolEvents events(running);
     const std::vector<gw::doc::ViewPoint> sweep = cursorSweep();
-    std::vector<double> microseconds;
+    std::vector<double> microseconds, nextMoves;
     for (auto _ : state) {
         OpenedDrawing opened = openDrawing(running, events, static_cast<int>(state.range(0)));
         Mover mover{running, events, *opened.view};
-        microseconds.push_back(mover.move(sweep[microseconds.size() * 101 % sweep.size()]));
+        const std::size_t at = microseconds.size() * 101 % sweep.size();
+        microseconds.push_back(mover.move(sweep[at]));
         state.SetIterationTime(microseconds.back() * 1e-6);
+        // The same move again: what the first costs beyond a steady one.
+        nextMoves.push_back(mover.move(sweep[(at + 1) % sweep.size()]));
         closeDrawing(running, events, opened);
     }
     reportMoves(state, microseconds);
+    state.counters["next_move_median_us"] = percentile(nextMoves, 0.5);
 }
 
 // Moves per size keep the whole run within a few minutes; a new drawing per first move is made

@@ -1,6 +1,7 @@
 // AI Art Set Suite: lists of art the module builds for one operation and disposes of in it.
 
 #include "host/runtime/document_suites/document_access.h"
+#include "host/runtime/document_suites/document_index.h"
 #include "host/runtime/document_suites/document_suites.h"
 #include "host/runtime/document_suites/handle_registry.h"
 #include "host/runtime/ledger.h"
@@ -30,9 +31,14 @@ struct MatchAnswer {
 
 constexpr std::size_t kKeptAnswers = 4;
 
+std::vector<MatchAnswer>& keptAnswers() {
+    static std::vector<MatchAnswer> answers;
+    return answers;
+}
+
 const std::vector<ArtHandle>& matching(const doc::Document& document,
                                        const std::vector<doc::MatchSpec>& specs) {
-    static std::vector<MatchAnswer> answers;
+    std::vector<MatchAnswer>& answers = keptAnswers();
     std::erase_if(answers, [&](const MatchAnswer& answer) {
         return answer.document != document.serial() || answer.version != document.matchVersion();
     });
@@ -124,6 +130,14 @@ constexpr AIArtSetSuite kSuite = [] {
 }();
 
 } // namespace
+
+void prepareMatchingArt(const doc::Document& document) {
+    std::vector<std::vector<doc::MatchSpec>> asked;
+    for (const MatchAnswer& answer : keptAnswers())
+        asked.push_back(answer.specs);
+    for (const auto& specs : asked)
+        matching(document, specs);
+}
 
 const AIArtSetSuite& artSetSuite() {
     return kSuite;

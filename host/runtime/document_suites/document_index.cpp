@@ -21,6 +21,7 @@ const geometry::SegmentIndex& segmentIndexFor(doc::Document& document) {
 void prepareForTracking(doc::Document& document) {
     segmentIndexFor(document);
     document.forEachArt([&](doc::Art* art) { document.bounds(art); });
+    prepareMatchingArt(document);
 }
 
 } // namespace gw::docsuites
