@@ -113,6 +113,50 @@ class Importer {
         warnings.push_back({std::move(feature), e.name, e.line, e.column, std::move(message)});
     }
 
+    // Until gradients are painted, one is shown in the mean of its stop colours (the stops of the
+    // first gradient along its href chain that has any): nearer the drawing's look than grey. A
+    // fallback colour the file gives wins.
+    std::optional<doc::Color> gradientColour(const std::string& paint) {
+        const auto hash = paint.find('#'), close = paint.find(')');
+        if (!paint.starts_with("url(") || hash > close || close == std::string::npos ||
+            !trim(std::string_view(paint).substr(close + 1)).empty())
+            return std::nullopt;
+        auto it = ids_.find(paint.substr(hash + 1, close - hash - 1));
+        for (int step = 0; step < 16 && it != ids_.end(); ++step) {
+            const XmlElement& gradient = *it->second;
+            if (!gradient.is("linearGradient") && !gradient.is("radialGradient")) break;
+            float sum[3] = {0, 0, 0};
+            int stops = 0;
+            for (auto& child : gradient.children) {
+                if (!child.element || !child.element->is("stop")) continue;
+                const ElementStyle stop = computeStyle(*child.element, InheritedStyle{}, sheet_);
+                auto colour = stop.declared.contains("stop-color")
+                                  ? parseColorValue(stop.declared.at("stop-color"))
+                                  : std::optional<doc::Color>(doc::Color::fromRgb(0, 0, 0));
+                if (!colour) colour = doc::Color::fromRgb(0, 0, 0);
+                if (colour->kind == doc::Color::Kind::Gray)
+                    colour =
+                        doc::Color::fromRgb(1 - colour->gray, 1 - colour->gray, 1 - colour->gray);
+                sum[0] += colour->red;
+                sum[1] += colour->green;
+                sum[2] += colour->blue;
+                ++stops;
+            }
+            if (stops) return doc::Color::fromRgb(sum[0] / stops, sum[1] / stops, sum[2] / stops);
+            const std::string href = hrefOf(gradient);
+            it = href.starts_with("#") ? ids_.find(href.substr(1)) : ids_.end();
+        }
+        return std::nullopt;
+    }
+
+    void showGradientsByTheirColours(const ElementStyle& style, doc::PathStyle& out) {
+        if (auto fill = style.declared.find("fill"); fill != style.declared.end() && out.fill)
+            if (auto colour = gradientColour(fill->second)) out.fillColor = *colour;
+        if (auto stroke = style.declared.find("stroke");
+            stroke != style.declared.end() && out.stroke)
+            if (auto colour = gradientColour(stroke->second)) out.strokeColor = *colour;
+    }
+
     // What the file asks for that the host keeps but does not paint, named once per feature.
     void noteUnpainted(const XmlElement& e, const ElementStyle* style) {
         auto note = [&](const std::string& feature, const std::string& what) {
@@ -133,7 +177,8 @@ class Importer {
                     open < close ? ids_.find(v->substr(open + 1, close - open - 1)) : ids_.end();
                 const bool pattern = it != ids_.end() && it->second->is("pattern");
                 note(pattern ? "pattern" : "gradient",
-                     pattern ? "a pattern paint" : "a gradient paint (its first colour is shown)");
+                     pattern ? "a pattern paint"
+                             : "a gradient paint (shown in the mean of its colours)");
             }
         for (const char* opacity : {"opacity", "fill-opacity", "stroke-opacity"})
             if (const std::string* v = declared(opacity); v && parseNumber(*v) != 1.0)
@@ -484,7 +529,8 @@ class Importer {
         const bool compound = e.is("path") && (subpaths.size() > 1 || e.attribute("gw:compound"));
         // Shapes with nothing to draw (a rect without width) are left out; an empty path stays.
         if (subpaths.empty() && !e.is("path")) return;
-        const doc::PathStyle pathStyle = toPathStyle(style, ctx.ctm.descrim());
+        doc::PathStyle pathStyle = toPathStyle(style, ctx.ctm.descrim());
+        showGradientsByTheirColours(style, pathStyle);
         Art* art = create(compound ? ArtType::CompoundPath : ArtType::Path, parent);
         link(art, e, ctx, parent, false);
         applyCommon(art, e, style, ctx);

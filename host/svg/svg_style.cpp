@@ -235,7 +235,7 @@ constexpr const char* kPresentationAttributes[] = {
     "font-size", "writing-mode",
     // Not modelled, but named when a drawing uses them.
     "opacity", "fill-opacity", "stroke-opacity", "clip-path", "mask", "filter", "marker",
-    "marker-start", "marker-mid", "marker-end"};
+    "marker-start", "marker-mid", "marker-end", "stop-color"};
 
 bool selectorMatches(std::string_view selector, const XmlElement& element) {
     if (selector.starts_with(".")) {
@@ -259,6 +259,10 @@ bool selectorMatches(std::string_view selector, const XmlElement& element) {
 }
 
 } // namespace
+
+std::optional<doc::Color> parseColorValue(std::string_view text) {
+    return parseColor(text);
+}
 
 void addStyleRules(StyleSheet& sheet, std::string_view css) {
     // Comments out first; then "selectors { declarations }" blocks of simple selectors.

@@ -52,6 +52,9 @@ struct StyleSheet {
 };
 void addStyleRules(StyleSheet& sheet, std::string_view css);
 
+// A CSS colour: #rgb forms, rgb(), a colour name.
+std::optional<doc::Color> parseColorValue(std::string_view text);
+
 ElementStyle computeStyle(const XmlElement& element, const InheritedStyle& parent,
                           const StyleSheet& sheet);
 

@@ -315,3 +315,23 @@ TEST(SvgImport, UseBecomesPluginArtShowingACopy) {
 
 } // namespace
 } // namespace gw::svg
+
+namespace gw::svg {
+namespace {
+
+// Gradients are shown in the mean of their stop colours, found along the href chain; a
+// fallback colour the file gives wins.
+TEST(SvgImport, GradientsShowTheMeanOfTheirColours) {
+    auto d = testing::load(testing::drawing(
+        R"~(<defs><linearGradient id="stops"><stop offset="0" stop-color="#ff0000"/>)~"
+        R"~(<stop offset="1" style="stop-color:#0000ff"/></linearGradient>)~"
+        R"~(<radialGradient id="chained" xlink:href="#stops"/></defs>)~"
+        R"~(<path id="a" d="M0 0 L1 1" fill="url(#chained)"/>)~"
+        R"~(<path id="b" d="M0 0 L1 1" fill="url(#stops) #00ff00"/>)~"));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(testing::byId(*d, "a")->style().fillColor, doc::Color::fromRgb(0.5f, 0, 0.5f));
+    EXPECT_EQ(testing::byId(*d, "b")->style().fillColor, doc::Color::fromRgb(0, 1, 0));
+}
+
+} // namespace
+} // namespace gw::svg
