@@ -21,14 +21,20 @@ double pathLength(doc::Art const& path, double flatness) {
     return total;
 }
 
-Geom::Path fillOutline(doc::Art const& path) {
+Geom::Path pathOutline(doc::Art const& path) {
     auto const& anchors = path.anchors();
     Geom::Path outline(anchors.empty() ? Geom::Point() : toPoint(anchors.front().point));
-    // An open path fills as if a straight line closed it.
     for (std::size_t i = 0, n = path.segmentCount(); i < n; ++i) {
         Cubic const c = segmentCubic(path, i);
         outline.appendNew<Geom::CubicBezier>(c[1], c[2], c[3]);
     }
+    outline.close(path.closed());
+    return outline;
+}
+
+Geom::Path fillOutline(doc::Art const& path) {
+    Geom::Path outline = pathOutline(path);
+    // An open path fills as if a straight line closed it.
     outline.close(true);
     return outline;
 }

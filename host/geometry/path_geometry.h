@@ -24,6 +24,9 @@ std::size_t segmentEndAnchor(doc::Art const& path, std::size_t segment);
 
 double pathLength(doc::Art const& path, double flatness);
 
+// The path as a lib2geom path, closed only when the path is: what its stroke follows.
+Geom::Path pathOutline(doc::Art const& path);
+
 // The path as a closed lib2geom path, the way its fill is painted (open paths fill as if closed).
 Geom::Path fillOutline(doc::Art const& path);
 

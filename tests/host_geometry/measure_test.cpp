@@ -1,0 +1,285 @@
+#include "host/geometry/measure.h"
+#include "host/geometry/path_geometry.h"
+
+#include "document_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+namespace gw::geometry {
+namespace {
+
+using fixture::addPath;
+using fixture::anchor;
+using fixture::layerGroup;
+
+// The handle length that makes four cubics the usual circle.
+constexpr double kKappa = 0.5522847498307936;
+
+// Four cubics round an ellipse, counter-clockwise with y up unless `clockwise`.
+std::vector<doc::Anchor> ellipse(float cx, float cy, float rx, float ry, bool clockwise = false) {
+    float const kx = float(kKappa * rx), ky = float(kKappa * ry);
+    std::vector<doc::Anchor> anchors = {
+        anchor(cx + rx, cy, 0, -ky, 0, ky), anchor(cx, cy + ry, kx, 0, -kx, 0),
+        anchor(cx - rx, cy, 0, ky, 0, -ky), anchor(cx, cy - ry, -kx, 0, kx, 0)};
+    if (clockwise) {
+        std::reverse(anchors.begin(), anchors.end());
+        for (doc::Anchor& a : anchors)
+            std::swap(a.in, a.out);
+    }
+    return anchors;
+}
+
+std::vector<doc::Anchor> polygon(std::vector<Geom::Point> const& corners) {
+    std::vector<doc::Anchor> anchors;
+    for (Geom::Point p : corners)
+        anchors.push_back(anchor(float(p.x()), float(p.y())));
+    return anchors;
+}
+
+std::vector<doc::Anchor> rectangle(float left, float bottom, float right, float top) {
+    return polygon({{left, bottom}, {right, bottom}, {right, top}, {left, top}});
+}
+
+// Green's theorem for one cubic in closed form: its signed area against the origin.
+double cubicSignedArea(Cubic const& p) {
+    auto cross = [&](int i, int j) { return Geom::cross(p[i], p[j]); };
+    return (6 * cross(0, 1) + 3 * cross(0, 2) + cross(0, 3) + 3 * cross(1, 2) + 3 * cross(1, 3) +
+            6 * cross(2, 3)) /
+           20;
+}
+
+double closedFormArea(doc::Art const& path) {
+    double area = 0;
+    for (std::size_t i = 0; i < path.segmentCount(); ++i)
+        area += cubicSignedArea(segmentCubic(path, i));
+    return area;
+}
+
+class MeasureFixture : public ::testing::Test {
+  protected:
+    doc::Art* path(std::vector<doc::Anchor> anchors, bool closed = true, bool evenOdd = false) {
+        doc::Art* art = addPath(*document, layerGroup(*document), std::move(anchors), closed);
+        setEvenOdd(art, evenOdd);
+        return art;
+    }
+
+    doc::Art* compound(std::vector<std::vector<doc::Anchor>> const& outlines, bool evenOdd) {
+        doc::Art* owner = document->createArt(doc::ArtType::CompoundPath,
+                                              doc::Placement::InsideOnTop, layerGroup(*document));
+        for (auto const& anchors : outlines)
+            addPath(*document, owner, anchors, true);
+        setEvenOdd(owner, evenOdd);
+        return owner;
+    }
+
+    void setEvenOdd(doc::Art* art, bool evenOdd) {
+        doc::PathStyle style = art->style();
+        style.evenOdd = evenOdd;
+        document->setStyle(art, style);
+    }
+
+    std::unique_ptr<doc::Document> document = doc::Document::createBlank(1000, 1000);
+};
+
+TEST_F(MeasureFixture, AreaFollowsTheFillRule) {
+    double const circleFactor = (10 + 12 * kKappa - 3 * kKappa * kKappa) / 5; // ≈ π
+    // Pentagram of outer radius 100: its points alone, and with the inner pentagon.
+    double const inner = 100 * std::cos(0.4 * std::numbers::pi) / std::cos(0.2 * std::numbers::pi);
+    double const star = 10 * 0.5 * 100 * inner * std::sin(0.2 * std::numbers::pi);
+    double const pentagon = 2.5 * inner * inner * std::sin(0.4 * std::numbers::pi);
+    std::vector<Geom::Point> pentagram;
+    for (int k = 0; k < 5; ++k) {
+        double const angle = std::numbers::pi / 2 + k * 0.8 * std::numbers::pi;
+        pentagram.push_back({500 + 100 * std::cos(angle), 500 + 100 * std::sin(angle)});
+    }
+    struct Case {
+        const char* what;
+        doc::Art* art;
+        double area;
+        double tolerance;
+    };
+    Case const cases[] = {
+        {"rectangle", path(rectangle(10, 20, 110, 70)), 5000, 1e-9},
+        {"clockwise rectangle", path(polygon({{10, 20}, {10, 70}, {110, 70}, {110, 20}})), 5000,
+         1e-9},
+        {"circle", path(ellipse(300, 300, 100, 100)), circleFactor * 1e4, 1e-2},
+        {"ellipse", path(ellipse(300, 300, 100, 40)), circleFactor * 4e3, 1e-2},
+        {"ring, even-odd", compound({ellipse(0, 0, 100, 100), ellipse(0, 0, 50, 50)}, true),
+         circleFactor * 7500, 1e-2},
+        {"ring, non-zero, hole drawn backwards",
+         compound({ellipse(0, 0, 100, 100), ellipse(0, 0, 50, 50, true)}, false),
+         circleFactor * 7500, 1e-2},
+        {"ring, non-zero, hole drawn the same way",
+         compound({ellipse(0, 0, 100, 100), ellipse(0, 0, 50, 50)}, false), circleFactor * 1e4,
+         1e-2},
+        {"figure eight, non-zero", path(polygon({{0, 0}, {100, 100}, {100, 0}, {0, 100}})), 5000,
+         1e-6},
+        {"figure eight, even-odd",
+         path(polygon({{0, 0}, {100, 100}, {100, 0}, {0, 100}}), true, true), 5000, 1e-6},
+        {"pentagram, non-zero", path(polygon(pentagram)), star, 1e-2},
+        {"pentagram, even-odd", path(polygon(pentagram), true, true), star - pentagon, 1e-2},
+        {"square drawn twice, non-zero",
+         compound({rectangle(0, 0, 100, 100), rectangle(0, 0, 100, 100)}, false), 1e4, 1e-6},
+        {"square drawn twice, even-odd",
+         compound({rectangle(0, 0, 100, 100), rectangle(0, 0, 100, 100)}, true), 0, 1e-6},
+        {"open path", path(rectangle(0, 0, 100, 100), false), 0, 0},
+    };
+    for (Case const& c : cases) {
+        ArtMeasure const m = measureArt(*c.art);
+        EXPECT_NEAR(m.area, c.area, c.tolerance) << c.what;
+    }
+    // The four-cubic circle is not quite round: exact to its own closed form, near πr².
+    doc::Art const* circle = cases[2].art;
+    EXPECT_NEAR(measureArt(*circle).area, closedFormArea(*circle), 1e-8);
+    EXPECT_NEAR(measureArt(*circle).area / (std::numbers::pi * 1e4), 1, 3e-4);
+    EXPECT_FALSE(measureArt(*cases[13].art).hasArea);
+}
+
+TEST_F(MeasureFixture, PerimeterCentroidAndBounds) {
+    struct Case {
+        const char* what;
+        doc::Art* art;
+        double length;
+        Geom::Point centroid;
+        Geom::Point low, high; // bounds
+    };
+    Case const cases[] = {
+        {"rectangle", path(rectangle(10, 20, 110, 70)), 300, {60, 45}, {10, 20}, {110, 70}},
+        {"square with a square hole",
+         compound({rectangle(0, 0, 100, 100), rectangle(20, 20, 50, 50)}, true),
+         520,
+         {(1e4 * 50 - 900 * 35) / 9100, (1e4 * 50 - 900 * 35) / 9100},
+         {0, 0},
+         {100, 100}},
+        {"ellipse", path(ellipse(300, 200, 100, 40)), 0, {300, 200}, {200, 160}, {400, 240}},
+    };
+    for (Case const& c : cases) {
+        ArtMeasure const m = measureArt(*c.art);
+        if (c.length > 0) {
+            EXPECT_NEAR(m.length, c.length, 1e-6) << c.what;
+        }
+        ASSERT_TRUE(m.centroid) << c.what;
+        // The document keeps float points: an ellipse's handles are not quite symmetric.
+        EXPECT_NEAR(m.centroid->x(), c.centroid.x(), 1e-5) << c.what;
+        EXPECT_NEAR(m.centroid->y(), c.centroid.y(), 1e-5) << c.what;
+        ASSERT_TRUE(m.bounds) << c.what;
+        EXPECT_NEAR(Geom::distance(m.bounds->min(), c.low), 0, 1e-4) << c.what;
+        EXPECT_NEAR(Geom::distance(m.bounds->max(), c.high), 0, 1e-4) << c.what;
+    }
+    // An open path: its length, no closing side, no area.
+    ArtMeasure const open = measureArt(*path(rectangle(0, 0, 30, 40), false));
+    EXPECT_NEAR(open.length, 100, 1e-9);
+    EXPECT_FALSE(open.centroid);
+}
+
+TEST_F(MeasureFixture, GroupsAndSelectionsTotalTheirObjects) {
+    doc::Art* group = document->createArt(doc::ArtType::Group, doc::Placement::InsideOnTop,
+                                          layerGroup(*document));
+    addPath(*document, group, rectangle(0, 0, 100, 100), true);
+    addPath(*document, group, rectangle(200, 0, 250, 100), true);
+    ArtMeasure const m = measureArt(*group);
+    EXPECT_NEAR(m.area, 15000, 1e-9);
+    EXPECT_NEAR(m.length, 700, 1e-9);
+    EXPECT_EQ(m.pathCount, 2);
+    EXPECT_NEAR(m.centroid->x(), (1e4 * 50 + 5000 * 225) / 15000, 1e-9);
+    doc::Art* third = path(rectangle(0, 200, 10, 210));
+    EXPECT_NEAR(measureAll({group, third}).area, 15100, 1e-9);
+}
+
+// Star-shaped polygons are simple, so the shoelace formula gives their area and centroid.
+TEST_F(MeasureFixture, RandomPolygonsMatchTheShoelaceFormula) {
+    std::mt19937 random(19);
+    std::uniform_real_distribution<double> radius(10, 200), unit(0, 1);
+    for (int trial = 0; trial < 60; ++trial) {
+        int const n = 5 + trial % 18;
+        std::vector<double> angles;
+        for (int i = 0; i < n; ++i)
+            // One corner in each of n sectors: the polygon winds once round its middle.
+            angles.push_back((i + 0.9 * unit(random)) * 2 * std::numbers::pi / n);
+        std::vector<Geom::Point> corners;
+        for (double a : angles) {
+            double const r = radius(random);
+            // Float corners, as the document keeps them.
+            corners.push_back({float(400 + r * std::cos(a)), float(400 + r * std::sin(a))});
+        }
+        double area = 0;
+        Geom::Point moment;
+        for (int i = 0; i < n; ++i) {
+            Geom::Point const p = corners[i], q = corners[(i + 1) % n];
+            double const c = Geom::cross(p, q);
+            area += c / 2;
+            moment += (p + q) * c / 6;
+        }
+        ArtMeasure const m = measureArt(*path(polygon(corners), true, trial % 2 == 1));
+        EXPECT_NEAR(m.area, area, 1e-6 * area) << "polygon " << trial;
+        ASSERT_TRUE(m.centroid) << "polygon " << trial;
+        EXPECT_NEAR(Geom::distance(*m.centroid, moment / area), 0, 1e-6) << "polygon " << trial;
+    }
+}
+
+TEST_F(MeasureFixture, GapBetweenTwoObjects) {
+    doc::Art* ring = compound({rectangle(0, 0, 300, 300), rectangle(100, 100, 200, 200)}, true);
+    struct Case {
+        const char* what;
+        doc::Art* first;
+        doc::Art* second;
+        double distance;
+        Geom::Point onFirst, onSecond;
+    };
+    Case const cases[] = {
+        {"two circles",
+         path(ellipse(0, 0, 50, 50)),
+         path(ellipse(200, 0, 50, 50)),
+         100,
+         {50, 0},
+         {150, 0}},
+        {"circle and a line",
+         path(ellipse(0, 0, 50, 50)),
+         path(polygon({{-100, 80}, {100, 80}}), false),
+         30,
+         {0, 50},
+         {0, 80}},
+        {"corner to corner",
+         path(rectangle(0, 0, 100, 100)),
+         path(rectangle(110, 110, 200, 200)),
+         std::sqrt(200.0),
+         {100, 100},
+         {110, 110}},
+        {"circle in the ring's hole",
+         ring,
+         path(ellipse(150, 130, 10, 10)),
+         20,
+         {150, 100},
+         {150, 120}},
+    };
+    for (Case const& c : cases) {
+        std::optional<Gap> const gap = gapBetween(*c.first, *c.second);
+        ASSERT_TRUE(gap) << c.what;
+        EXPECT_NEAR(gap->distance, c.distance, 1e-6) << c.what;
+        EXPECT_NEAR(Geom::distance(gap->onFirst, c.onFirst), 0, 1e-4) << c.what;
+        EXPECT_NEAR(Geom::distance(gap->onSecond, c.onSecond), 0, 1e-4) << c.what;
+    }
+    struct Touch {
+        const char* what;
+        doc::Art* first;
+        doc::Art* second;
+    };
+    Touch const touching[] = {
+        {"sharing a side", path(rectangle(0, 0, 100, 100)), path(rectangle(100, 0, 200, 100))},
+        {"overlapping", path(ellipse(0, 0, 50, 50)), path(ellipse(60, 0, 50, 50))},
+        {"one inside the other", path(rectangle(0, 0, 100, 100)), path(ellipse(50, 50, 10, 10))},
+        {"inside the ring itself", ring, path(rectangle(20, 20, 40, 40))},
+    };
+    for (Touch const& t : touching) {
+        std::optional<Gap> const gap = gapBetween(*t.first, *t.second);
+        ASSERT_TRUE(gap) << t.what;
+        EXPECT_EQ(gap->distance, 0) << t.what;
+    }
+}
+
+} // namespace
+} // namespace gw::geometry
