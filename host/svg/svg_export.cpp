@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -36,9 +37,9 @@ std::string exactNumber(double ideal, const std::function<bool(double)>& readsBa
         auto parsed = parseNumber(text);
         return parsed && readsBack(*parsed);
     };
-    const auto asFloat = static_cast<float>(ideal);
-    if (std::isfinite(asFloat))
-        if (std::string text = formatNumber(asFloat); tryText(text)) return text;
+    // Out of float range the conversion itself would be undefined.
+    if (std::abs(ideal) <= std::numeric_limits<float>::max())
+        if (std::string text = formatNumber(static_cast<float>(ideal)); tryText(text)) return text;
     if (std::string text = formatNumber(ideal); tryText(text)) return text;
     double up = ideal, down = ideal;
     for (int i = 0; i < 4; ++i) {

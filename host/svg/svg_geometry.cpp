@@ -320,18 +320,28 @@ bool looksLikeCorner(const doc::Anchor& anchor) {
     return !(dot < 0 && std::abs(cross) <= 1e-4 * inLength * outLength);
 }
 
-std::vector<SubPath> toSubPaths(const Geom::PathVector& outline,
-                                const std::vector<std::size_t>& anchorCounts) {
+// Far beyond any drawing, yet small enough that sums and products of a few coordinates stay
+// finite in single precision.
+constexpr double kMaxCoordinate = 1e15;
+
+bool fits(Geom::Point p) {
+    return std::abs(p[Geom::X]) <= kMaxCoordinate && std::abs(p[Geom::Y]) <= kMaxCoordinate;
+}
+
+std::optional<std::vector<SubPath>> toSubPaths(const Geom::PathVector& outline,
+                                               const std::vector<std::size_t>& anchorCounts) {
     std::vector<SubPath> out;
     for (const Geom::Path& path : outline) {
         SubPath sub;
         sub.closed = path.closed();
+        if (!fits(path.initialPoint())) return std::nullopt;
         const doc::ArtPoint start = art(path.initialPoint());
         sub.anchors.push_back({start, start, start, true});
         std::vector<Cubic> cubics;
         for (std::size_t i = 0; i < path.size_default(); ++i)
             appendCurve(path[i], cubics);
         for (const Cubic& c : cubics) {
+            if (!fits(c.c1) || !fits(c.c2) || !fits(c.end)) return std::nullopt;
             sub.anchors.back().out = art(c.c1);
             const doc::ArtPoint end = art(c.end);
             sub.anchors.push_back({end, art(c.c2), end, true});

@@ -36,9 +36,10 @@ std::optional<Geom::PathVector> shapeOutline(const XmlElement& element, std::str
 // Cubic anchors of already transformed outlines: lines get retracted handles, quadratics are
 // raised, arcs become cubics of at most a quarter turn each; a closed path's repeated end point
 // is folded into its first anchor, unless `anchorCounts` (one per subpath) says the path had
-// that anchor twice. Corner flags follow the handles.
-std::vector<SubPath> toSubPaths(const Geom::PathVector& outline,
-                                const std::vector<std::size_t>& anchorCounts = {});
+// that anchor twice. Corner flags follow the handles. Nothing when a point is not a finite
+// number or too large for the document's single-precision coordinates.
+std::optional<std::vector<SubPath>> toSubPaths(const Geom::PathVector& outline,
+                                               const std::vector<std::size_t>& anchorCounts = {});
 
 // A smooth anchor has both handles out and on one line through it.
 bool looksLikeCorner(const doc::Anchor& anchor);

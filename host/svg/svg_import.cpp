@@ -516,11 +516,15 @@ class Importer {
         std::vector<std::size_t> counts;
         for (auto& f : flags)
             counts.push_back(f.size());
-        auto subpaths = toSubPaths(outline, counts);
+        auto converted = toSubPaths(outline, counts);
+        if (!converted)
+            fail(e, "coordinates are too large to draw (beyond 1e15 points once transformed), or "
+                    "not numbers");
+        std::vector<SubPath>& subpaths = *converted;
         for (std::size_t s = 0; s < subpaths.size() && s < flags.size(); ++s)
             for (std::size_t i = 0; i < subpaths[s].anchors.size() && i < flags[s].size(); ++i)
                 subpaths[s].anchors[i].corner = flags[s][i] == '1';
-        return subpaths;
+        return std::move(subpaths);
     }
 
     void importShape(const XmlElement& e, Art* parent, const ElementStyle& style,

@@ -160,13 +160,17 @@ std::optional<Geom::Affine> parseTransform(std::string_view text) {
     return result;
 }
 
+// A file never says "nan" or "inf": no reader takes them back. The document holds no such
+// value; should one slip in, 0 keeps the file readable.
 std::string formatNumber(double value) {
+    if (!std::isfinite(value)) return "0";
     std::array<char, 32> buffer{};
     auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), end);
 }
 
 std::string formatNumber(float value) {
+    if (!std::isfinite(value)) return "0";
     std::array<char, 32> buffer{};
     auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), end);

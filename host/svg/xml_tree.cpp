@@ -74,12 +74,7 @@ class SourceLocator {
     }
 
     int line() const { return line_; }
-    int column() const {
-        int column = 1;
-        for (std::size_t i = lineStart_; i < pos_; ++i)
-            if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) ++column;
-        return column;
-    }
+    int column() const { return column_; }
     void stepOver() { moveTo(pos_ + 1); }
 
   private:
@@ -87,18 +82,24 @@ class SourceLocator {
         const std::size_t p = text_.find(end, from);
         return p == std::string_view::npos ? text_.size() : p + end.size();
     }
+    // Lines and columns are counted on the way, so that a file on one long line reads in time
+    // that grows with its size.
     void moveTo(std::size_t target) {
-        for (; pos_ < target && pos_ < text_.size(); ++pos_)
-            if (text_[pos_] == '\n') {
+        for (; pos_ < target && pos_ < text_.size(); ++pos_) {
+            const auto c = static_cast<unsigned char>(text_[pos_]);
+            if (c == '\n') {
                 ++line_;
-                lineStart_ = pos_ + 1;
+                column_ = 1;
+            } else if ((c & 0xC0) != 0x80) { // not a UTF-8 continuation byte
+                ++column_;
             }
+        }
     }
 
     std::string_view text_;
     std::size_t pos_ = 0;
-    std::size_t lineStart_ = 0;
     int line_ = 1;
+    int column_ = 1;
 };
 
 // One entity may stand for this many characters, and all of them together for this many bytes
@@ -181,6 +182,10 @@ std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_
                 key += a.name().toString().toStdString();
                 element->attributes.emplace_back(std::move(key), std::move(value));
             }
+            if (open.size() >= kMaxXmlDepth)
+                return errorAt(fileName, line, column,
+                               "elements are nested more than " + std::to_string(kMaxXmlDepth) +
+                                   " deep; no drawing needs that many levels");
             XmlElement* raw = element.get();
             if (open.empty()) {
                 document.root = std::move(element);

@@ -47,6 +47,10 @@ struct XmlElement {
     const std::string* attribute(std::string_view key) const;
 };
 
+// Deeper nesting is refused: every walk over the tree, and the art tree made from it, stays
+// far from the end of the stack.
+constexpr std::size_t kMaxXmlDepth = 256;
+
 struct XmlDocument {
     std::string version;         // of the XML declaration; empty when there was none
     bool standalone = false;     // the declaration said standalone="yes"
@@ -64,7 +68,8 @@ struct XmlWarning {
 };
 
 // Entities declared inside the file are expanded, up to a total size; none is read from
-// elsewhere. An entity that stays unknown is kept by name and reported in `warnings`.
+// elsewhere. An entity that stays unknown is kept by name and reported in `warnings`. Elements
+// nested deeper than kMaxXmlDepth are an error.
 std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_view fileName,
                                             std::vector<XmlWarning>* warnings = nullptr);
 

@@ -4,6 +4,7 @@
 #include "suite_fixture.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace gw::test {
@@ -160,6 +161,14 @@ TEST_F(ArtSuitesTest, PathAnchorsReadAndWrite) {
     EXPECT_NE(paths.GetPathSegments(open, 2, 2, beyond), kNoErr);
     EXPECT_NE(paths.SetPathSegments(open, -1, 1, written), kNoErr);
     EXPECT_NE(paths.GetPathSegmentCount(art(document, "group"), &count), kNoErr);
+
+    // Points that are not finite numbers never enter the document.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const AnchorRecord unusable[2] = {{{nan, 0}, {0, 0}, {0, 0}, 1}, {{1, 1}, {1, 1}, {1, inf}, 1}};
+    EXPECT_EQ(paths.SetPathSegments(open, 0, 1, &unusable[0]), kBadParameterErr);
+    EXPECT_EQ(paths.SetPathSegments(open, 0, 1, &unusable[1]), kBadParameterErr);
+    EXPECT_EQ(anchors[0], (doc::Anchor{{0, 0}, {0, 0}, {0, 0}, true}));
 }
 
 TEST_F(ArtSuitesTest, StaleHandlesAreRefused) {

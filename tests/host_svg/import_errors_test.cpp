@@ -158,6 +158,13 @@ TEST(SvgImportErrors, HostileNumbersNeverEscapeAsExceptions) {
     const char* bodies[] = {
         R"(<rect width="10" height="10" fill="#1234567890abcdef12"/>)",
         R"(<rect width="10" height="10" fill="#123456789012345678901234567890"/>)",
+        R"(<path d="M 0 0 L 1e999 5"/>)",
+        R"(<path d="M 0 0 L 1e38 1e38 L -1e38 -1e38 Z"/>)",
+        R"(<path d="M 0 0 A 1e308 1e308 0 1 0 1e308 1e308"/>)",
+        R"(<path d="M 0 0 A 5 5 0 1 0 1e38 0"/>)",
+        R"x(<g transform="scale(1e308)"><g transform="scale(1e308)"><rect width="1" height="1"/></g></g>)x",
+        R"(<rect x="1e308" y="-1e308" width="1e308" height="1e308"/>)",
+        R"(<circle cx="0" cy="0" r="1e308"/>)",
     };
     for (const char* body : bodies) {
         const std::string text = std::string(kHead) + body + "</svg>";
@@ -170,6 +177,51 @@ TEST(SvgImportErrors, HostileNumbersNeverEscapeAsExceptions) {
                     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << body;
         });
     }
+}
+
+// Thousands of nested elements in a few kilobytes: refused where the nesting goes too deep,
+// whatever the element, before any walk over the tree could run out of stack.
+TEST(SvgImportErrors, DeepNestingIsAnErrorNotAStackOverflow) {
+    auto nested = [](const std::string& open, const std::string& close, int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += open;
+        for (int i = 0; i < depth; ++i)
+            text += close;
+        return text;
+    };
+    const std::string bodies[] = {
+        nested("<g>", "</g>", 7500),
+        nested("<svg>", "</svg>", 7500),
+        "<text>" + nested("<tspan>", "</tspan>", 7500) + "</text>",
+    };
+    for (const std::string& body : bodies) {
+        ImportResult result = importSvg(std::string(kHead) + "\n" + body + "</svg>", "deep.svg");
+        ASSERT_TRUE(result.error) << body.substr(0, 20);
+        EXPECT_NE(result.error->message.find("nested more than 256 deep"), std::string::npos)
+            << result.error->text();
+        EXPECT_EQ(result.error->line, 2);
+    }
+    // The root and 255 groups are fine; the next group is the one named.
+    ImportResult result =
+        importSvg(std::string(kHead) + "\n" + nested("<g>", "</g>", 300) + "</svg>", "deep.svg");
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->column, 255 * 3 + 1);
+    EXPECT_TRUE(importSvg(std::string(kHead) + nested("<g>", "</g>", 255) + "</svg>"));
+}
+
+// Positions in a file on one line are counted as the reader goes: the error after many
+// elements on one line names the right column.
+TEST(SvgImportErrors, ColumnsOnOneLongLine) {
+    std::string line = kHead;
+    for (int i = 0; i < 2000; ++i)
+        line += "<rect width=\"1\" height=\"1\"/>";
+    const std::size_t column = line.size() + 1;
+    line += "<circle r=\"-1\"/></svg>";
+    ImportResult result = importSvg(line, "one-line.svg");
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->line, 1);
+    EXPECT_EQ(result.error->column, int(column)) << result.error->text();
 }
 
 } // namespace

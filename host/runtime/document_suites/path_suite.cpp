@@ -7,6 +7,7 @@
 #include "host/runtime/document_suites/document_suites.h"
 #include "host/runtime/suite_guard.h"
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -55,6 +56,10 @@ HostErr SetPathSegments(ArtHandle handle, int16_t first, int16_t count,
     doc::Art* path = livePath(handle);
     if (!path) return refusal();
     if (!records || !validRange(*path, first, count)) return kBadParameterErr;
+    // A point that is not a finite number would reach the index, the painter and the file.
+    for (int16_t i = 0; i < count; ++i)
+        for (const RealPoint& p : {records[i].p, records[i].in, records[i].out})
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return kBadParameterErr;
     std::vector<doc::Anchor> anchors;
     anchors.reserve(static_cast<std::size_t>(count));
     for (int16_t i = 0; i < count; ++i)
