@@ -216,8 +216,10 @@ TEST(SvgImportErrors, ColumnsOnOneLongLine) {
     std::string line = kHead;
     for (int i = 0; i < 2000; ++i)
         line += "<rect width=\"1\" height=\"1\"/>";
-    const std::size_t column = line.size() + 1;
-    line += "<circle r=\"-1\"/></svg>";
+    for (int i = 0; i < 255; ++i)
+        line += "<g>";
+    const std::size_t column = line.size() + 1; // the group one level too deep
+    line += "<g></g></svg>";
     ImportResult result = importSvg(line, "one-line.svg");
     ASSERT_TRUE(result.error);
     EXPECT_EQ(result.error->line, 1);
