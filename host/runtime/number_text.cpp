@@ -53,6 +53,10 @@ std::string numberText(double value, int decimals, char separator) {
     return text;
 }
 
+std::string decimalText(double value, int precision, char separator) {
+    return trimmedNumber(value, std::clamp(precision, 0, 10), separator);
+}
+
 std::optional<double> numberFromText(std::string_view text, char separator) {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);

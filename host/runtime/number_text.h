@@ -13,6 +13,9 @@ namespace gw {
 // Exactly `decimals` decimals (0..20), rounded as printf rounds, with the decimal separator.
 std::string numberText(double value, int decimals, char separator);
 
+// Up to `precision` decimals (0..10), trailing zeros dropped: "2.5", "3".
+std::string decimalText(double value, int precision, char separator);
+
 // The number a text stands for; either "." or the separator may mark the decimals, spaces
 // around it are allowed. nullopt for anything else.
 std::optional<double> numberFromText(std::string_view text, char separator);

@@ -11,9 +11,11 @@
 #include "host/svg/svg_export.h"
 #include "host/svg/svg_import.h"
 #include "host/ui/artwork_painter.h"
+#include "host/ui/measure_readout.h"
 #include "host/ui/selection.h"
 
 #include <QImage>
+#include <QJsonArray>
 #include <QPainter>
 
 #include <utility>
@@ -198,6 +200,36 @@ void dump(Session& session, const Arguments& args) {
     session.log(record);
 }
 
+QJsonArray pointJson(Geom::Point p) {
+    return {p.x(), p.y()};
+}
+
+// The Measure panel's values for the selection: numbers in artwork points, and the lines as
+// the panel shows them.
+void dumpMeasure(Session& session, const Arguments& args) {
+    expectArguments(args, 0, 0, "dump measure");
+    doc::Document& document = currentDocument(session);
+    const ui::RulerCoordinates coordinates(session.host(), &document, false);
+    const ui::MeasureReadout readout =
+        ui::measureReadout(session.host(), coordinates, ui::selectedObjects(document));
+    const geometry::ArtMeasure& m = readout.total;
+    QJsonObject record{{"ev", "measure"}, {"count", readout.objectCount}, {"length", m.length}};
+    if (m.hasArea) record.insert("area", m.area);
+    if (m.centroid) record.insert("centroid", pointJson(*m.centroid));
+    if (m.bounds)
+        record.insert("bounds", QJsonArray{m.bounds->left(), m.bounds->top(), m.bounds->right(),
+                                           m.bounds->bottom()});
+    if (readout.gap)
+        record.insert("gap", QJsonObject{{"distance", readout.gap->distance},
+                                         {"first", pointJson(readout.gap->onFirst)},
+                                         {"second", pointJson(readout.gap->onSecond)}});
+    QJsonObject lines;
+    for (const auto& [label, value] : readout.lines)
+        lines.insert(label, value);
+    record.insert("lines", lines);
+    session.log(record);
+}
+
 // The first view as a person sees it: the artwork, then the annotations drawn over it.
 void snapshot(Session& session, const Arguments& args) {
     expectArguments(args, 1, 1, "snapshot FILE.png");
@@ -232,6 +264,7 @@ void registerDocumentCommands(CommandTable& table) {
     table.add("undo", outsideModalDialogs(undo));
     table.add("redo", outsideModalDialogs(redo));
     table.add("dump document", dump);
+    table.add("dump measure", dumpMeasure);
     table.add("snapshot", snapshot);
 }
 
