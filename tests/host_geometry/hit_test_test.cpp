@@ -289,7 +289,9 @@ TEST(HitTestFill, TheFillRuleDecidesWhetherTheHoleIsHit) {
 
         auto const inHole = hitTest(*document, index, {{50, 50}, 3, HitRequest::AllArt});
         EXPECT_EQ(inHole.has_value(), c.holeHit) << c.what;
-        if (inHole) EXPECT_EQ(inHole->art, ring) << c.what;
+        if (inHole) {
+            EXPECT_EQ(inHole->art, ring) << c.what;
+        }
         auto const inBand = hitTest(*document, index, {{12, 50}, 3, HitRequest::AllArt});
         ASSERT_TRUE(inBand) << c.what;
         EXPECT_EQ(inBand->type, HitType::Fill) << c.what;
@@ -325,7 +327,9 @@ TEST(HitTestText, TextIsHitWithinTheToleranceOnEverySide) {
             Geom::Point const probe = s.onEdge + s.outward * distance;
             auto const h = hitTest(*document, index, {probe, 3, HitRequest::AllArt});
             EXPECT_EQ(h.has_value(), hits) << s.what << " at " << distance;
-            if (h) EXPECT_EQ(h->art, frame) << s.what;
+            if (h) {
+                EXPECT_EQ(h->art, frame) << s.what;
+            }
         }
     }
 }

@@ -156,7 +156,9 @@ TEST(SvgShapes, RoundedRectangleCornersFollowTheirRadii) {
         for (ArtPoint at : c.anchorsAt)
             EXPECT_TRUE(hasAnchorAt(rect, at, e))
                 << c.what << ": no anchor at " << at.x << "," << at.y;
-        if (c.anchorCount != 0) EXPECT_EQ(rect->anchors().size(), c.anchorCount) << c.what;
+        if (c.anchorCount != 0) {
+            EXPECT_EQ(rect->anchors().size(), c.anchorCount) << c.what;
+        }
     }
 }
 

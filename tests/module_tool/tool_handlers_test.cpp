@@ -299,7 +299,9 @@ TEST_F(ToolHandlersTest, AltReachesAnEndFivePixelsAwayButNotSix) {
     for (const auto& c : cases) {
         Move(c.at);
         EXPECT_EQ(g->grab_index, c.grabIndex) << c.at.x << "," << c.at.y;
-        if (c.grabIndex == 0) EXPECT_EQ(g->grab_start, c.grabStart) << c.at.x << "," << c.at.y;
+        if (c.grabIndex == 0) {
+            EXPECT_EQ(g->grab_start, c.grabStart) << c.at.x << "," << c.at.y;
+        }
     }
 }
 
