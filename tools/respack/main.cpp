@@ -1,9 +1,10 @@
 // gw-respack: packs the module's resource sources into the archive that the build places in a
-// section of the module file. Each source's file name begins with its resource id; its
-// extension says what it is.
+// section of the module file, or into the Windows resource file of the Windows module. Each
+// source's file name begins with its resource id; its extension says what it is.
 
 #include "tools/respack/archive_writer.h"
 #include "tools/respack/packers.h"
+#include "tools/respack/windows_resources.h"
 
 #include <algorithm>
 #include <charconv>
@@ -58,8 +59,9 @@ ArchiveEntry packSource(const std::filesystem::path& file) {
 }
 
 int usage() {
-    std::cerr << "usage: gw-respack --output ARCHIVE SOURCE...\n"
-                 "Packs resource sources (.pipl .str .menu .dlg .cur .png) into one archive.\n";
+    std::cerr << "usage: gw-respack [--format gwres|res] --output FILE SOURCE...\n"
+                 "Packs resource sources (.pipl .str .menu .dlg .cur .png) into one archive\n"
+                 "(gwres, the default) or into a Windows resource file (res).\n";
     return 2;
 }
 
@@ -67,10 +69,14 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::filesystem::path output;
+    bool windowsResources = false;
     std::vector<std::filesystem::path> sources;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--output") == 0 && i + 1 < argc)
             output = argv[++i];
+        else if (std::strcmp(argv[i], "--format") == 0 && i + 1 < argc &&
+                 (std::strcmp(argv[i + 1], "gwres") == 0 || std::strcmp(argv[i + 1], "res") == 0))
+            windowsResources = std::strcmp(argv[++i], "res") == 0;
         else if (argv[i][0] == '-')
             return usage();
         else
@@ -92,7 +98,8 @@ int main(int argc, char** argv) {
         if (!seen.count({resources::kPropertyListType, resources::kPropertyListId}))
             throw std::runtime_error("no property list source (16000-*.pipl) was given; the host "
                                      "cannot load a module without one");
-        writeFileAtomically(output, layOutArchive(entries));
+        writeFileAtomically(output, windowsResources ? layOutWindowsResources(entries)
+                                                     : layOutArchive(entries));
     } catch (const std::exception& error) {
         std::cerr << "gw-respack: " << error.what() << "\n";
         return 1;
