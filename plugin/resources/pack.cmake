@@ -1,8 +1,13 @@
 # Packs resource sources into one archive and links it into a module as the section .gwres,
-# where the host finds it through the section headers without loading the module.
+# where the host finds it through the section headers without loading the module. On Windows
+# the same resources, under the same types and ids, become the module's .rsrc section.
 
 # gw_pack_resources(TARGET SOURCE...): the archive of SOURCEs becomes TARGET's .gwres section.
 function(gw_pack_resources target)
+    if(WIN32)
+        gw_pack_windows_resources(${target} ${ARGN})
+        return()
+    endif()
     set(archive ${CMAKE_CURRENT_BINARY_DIR}/${target}.gwres)
     add_custom_command(OUTPUT ${archive}
         COMMAND gw-respack --output ${archive} ${ARGN}
@@ -20,6 +25,24 @@ function(gw_pack_resources target)
 " @ONLY)
     set_source_files_properties(${asm} PROPERTIES LANGUAGE ASM OBJECT_DEPENDS ${archive})
     target_sources(${target} PRIVATE ${asm})
+endfunction()
+
+# The packer writes a Windows resource file; the resource compiler makes it an object whose
+# .rsrc section the linker places in the module.
+function(gw_pack_windows_resources target)
+    set(res ${CMAKE_CURRENT_BINARY_DIR}/${target}.res)
+    add_custom_command(OUTPUT ${res}
+        COMMAND gw-respack --format res --output ${res} ${ARGN}
+        DEPENDS gw-respack ${ARGN}
+        COMMENT "Packing the resources of ${target}"
+        VERBATIM)
+    set(object ${CMAKE_CURRENT_BINARY_DIR}/${target}-resources.obj)
+    add_custom_command(OUTPUT ${object}
+        COMMAND ${CMAKE_RC_COMPILER} --input-format=res --output-format=coff
+                --input=${res} --output=${object}
+        DEPENDS ${res}
+        VERBATIM)
+    target_sources(${target} PRIVATE ${object})
 endfunction()
 
 file(GLOB GW_RESOURCE_SOURCES CONFIGURE_DEPENDS

@@ -1,0 +1,16 @@
+# GoogleTest for a build without the host. A cross build compiles it from Debian's sources
+# (package googletest) for its own target; a native one takes the installed libraries.
+if(CMAKE_CROSSCOMPILING)
+    set(GW_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    add_subdirectory(${GW_GOOGLETEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    foreach(library gtest gtest_main gmock gmock_main)
+        if(NOT TARGET GTest::${library})
+            add_library(GTest::${library} ALIAS ${library})
+        endif()
+    endforeach()
+else()
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
