@@ -4,8 +4,9 @@
 # resources and drives it through Startup, a few messages and Shutdown.
 #
 # 32-bit Wine does not install cleanly beside this machine's own packages (enabling i386 would
-# replace many of them), so it lives in a throwaway Debian root, build/wine-root (about 760 MB),
-# built on the first run and kept for the next. Needs root: apt, debootstrap, chroot.
+# replace many of them), so it lives in a throwaway Debian root, build/wine-root (about 1.5 GB
+# with its Wine prefix), built on the first run and kept for the next. Needs root: apt,
+# debootstrap, chroot.
 set -eu
 cd "$(dirname "$0")/.."
 source_dir=$(pwd)
@@ -70,7 +71,8 @@ build_wine_root() {
         apt-get update -q
         apt-get install -q -y --no-install-recommends -o Dpkg::Options::=--force-unsafe-io \
             wine wine32:i386
-        apt-get clean'
+        apt-get clean
+        rm -rf /var/lib/apt/lists/*'
     GW_WINE_ROOT=$partial ./scripts/wine-run.sh wineboot --init
     echo "$recipe" > "$partial/.gw-recipe"
     mv "$partial" "$root"
