@@ -35,6 +35,7 @@ struct ADMBasicSuite {
 GW_SLOT(ADMBasicSuite, GetIndexString, 0);
 GW_SLOT(ADMBasicSuite, MessageAlert, 20);
 GW_SLOT(ADMBasicSuite, SetPlatformCursor, 60);
+GW_SUITE_SIZE(ADMBasicSuite, 64);
 
 inline constexpr const char kADMDialogSuite[] = "ADM Dialog Suite";
 inline constexpr int32_t kADMDialogSuiteVersion = 8;
@@ -45,7 +46,7 @@ struct ADMDialogSuite {
     // +4 runs a dialog from a resource modally; returns the id of the item that closed it
     int32_t (*Modal)(PluginRef self, const char* name, int32_t resourceID, int32_t style,
                      ADMDialogInitProc init, void* userData, int32_t options);
-    // +8
+    // +8 destroys the dialog and its items
     void (*Destroy)(DialogRef dialog);
     // +12 moves the dialog's top-left corner to (h, v) on screen
     void (*Move)(DialogRef dialog, int32_t h, int32_t v);
@@ -57,7 +58,7 @@ struct ADMDialogSuite {
     ItemRef (*CreateItem)(DialogRef dialog, int32_t itemID, const char* itemType,
                           const ViewRect* boundsRect, ADMDialogInitProc init, void* userData,
                           int32_t options);
-    // +28
+    // +28 destroys an item made with CreateItem
     void (*DestroyItem)(DialogRef dialog, ItemRef item);
     // +32 draw procedure of the dialog itself
     void (*SetDrawProc)(DialogRef dialog, ADMDialogDrawProc proc);
@@ -76,6 +77,7 @@ GW_SLOT(ADMDialogSuite, Create, 0);
 GW_SLOT(ADMDialogSuite, Modal, 4);
 GW_SLOT(ADMDialogSuite, GetItem, 16);
 GW_SLOT(ADMDialogSuite, EndModal, 52);
+GW_SUITE_SIZE(ADMDialogSuite, 56);
 
 inline constexpr const char kADMItemSuite[] = "ADM Item Suite";
 inline constexpr int32_t kADMItemSuiteVersion = 7;
@@ -86,27 +88,27 @@ struct ADMItemSuite {
     void (*GetBoundsRect)(ItemRef item, ViewRect* rect);
     // +8 text, up to maxLength - 1 characters and a NUL
     void (*GetText)(ItemRef item, char* text, int32_t maxLength);
-    // +12
+    // +12 replaces the text
     void (*SetText)(ItemRef item, const char* text);
-    // +16
+    // +16 shows (non-zero) or hides the item
     void (*Show)(ItemRef item, int32_t show);
-    // +20
+    // +20 enables (non-zero) or disables the item
     void (*Enable)(ItemRef item, int32_t enable);
-    // +24
+    // +24 non-zero when the item is enabled
     int32_t (*IsEnabled)(ItemRef item);
     // +28 check box and radio button state
     int32_t (*GetBooleanValue)(ItemRef item);
-    // +32
+    // +32 sets the check box or radio button state
     void (*SetBooleanValue)(ItemRef item, int32_t value);
     // +36 numeric field value
     float (*GetFloatValue)(ItemRef item);
-    // +40
+    // +40 sets the numeric field value
     void (*SetFloatValue)(ItemRef item, float value);
-    // +44
+    // +44 notification procedure, called when the user changes the item
     void (*SetNotifyProc)(ItemRef item, ADMItemNotifyProc proc);
     // +48 the default handling of a notification
     void (*DefaultNotify)(ItemRef item, DialogNotifierRef notifier);
-    // +52
+    // +52 draw procedure of the item
     void (*SetDrawProc)(ItemRef item, ADMItemDrawProc proc);
     // +56 the item's default appearance
     void (*DefaultDraw)(ItemRef item, DrawerRef drawer);
@@ -116,9 +118,9 @@ struct ADMItemSuite {
     void (*AddItem)(ItemRef group, ItemRef item);
     // +68 the list of a popup item
     ListRef (*GetList)(ItemRef item);
-    // +72
+    // +72 lowest value a numeric field accepts
     void (*SetMinFloatValue)(ItemRef item, float value);
-    // +76
+    // +76 highest value a numeric field accepts
     void (*SetMaxFloatValue)(ItemRef item, float value);
     // +80 units of a numeric field (0: none)
     void (*SetUnits)(ItemRef item, int32_t units);
@@ -132,21 +134,22 @@ struct ADMItemSuite {
     void (*SetPictureID)(ItemRef item, int32_t resourceID, const char* name);
     // +100 picture shown while the item is disabled
     void (*SetDisabledPictureID)(ItemRef item, int32_t resourceID, const char* name);
-    // +104
+    // +104 appearance style code of the item
     void (*SetItemStyle)(ItemRef item, int32_t style);
     // +108 numeric field value as a whole number
     int32_t (*GetIntValue)(ItemRef item);
-    // +112
+    // +112 sets a numeric field value as a whole number
     void (*SetIntValue)(ItemRef item, int32_t value);
-    // +116
+    // +116 non-zero when the item is shown
     int32_t (*IsVisible)(ItemRef item);
     // +120 redraws the item at once
     void (*Update)(ItemRef item);
-    // +124
+    // +124 the item id from the dialog resource
     int32_t (*GetID)(ItemRef item);
 };
 GW_SLOT(ADMItemSuite, DefaultNotify, 48);
 GW_SLOT(ADMItemSuite, GetID, 124);
+GW_SUITE_SIZE(ADMItemSuite, 128);
 
 inline constexpr const char kADMListSuite[] = "ADM List Suite";
 inline constexpr int32_t kADMListSuiteVersion = 1;
@@ -157,12 +160,13 @@ struct ADMListSuite {
     EntryRef (*FindEntry)(ListRef list, int32_t entryID);
     // +8 the selected entry, null when none is
     EntryRef (*GetActiveEntry)(ListRef list);
-    // +12
+    // +12 number of entries in the list
     int32_t (*NumberOfEntries)(ListRef list);
     // +16 the entry at a 0-based index
     EntryRef (*IndexEntry)(ListRef list, int32_t index);
 };
 GW_SLOT(ADMListSuite, SetMenuID, 0);
+GW_SUITE_SIZE(ADMListSuite, 20);
 
 inline constexpr const char kADMEntrySuite[] = "ADM Entry Suite";
 inline constexpr int32_t kADMEntrySuiteVersion = 2;
@@ -175,23 +179,25 @@ struct ADMEntrySuite {
     int32_t (*GetID)(EntryRef entry);
 };
 GW_SLOT(ADMEntrySuite, Select, 0);
+GW_SUITE_SIZE(ADMEntrySuite, 12);
 
 inline constexpr const char kADMIconSuite[] = "ADM Icon Suite";
 inline constexpr int32_t kADMIconSuiteVersion = 1;
 struct ADMIconSuite {
     // +0 the picture resource base + index of the plug-in (type kUnusableIcon when missing)
     IconRef (*GetFromResource)(PluginRef self, int32_t base, int32_t index);
-    // +4
+    // +4 releases an icon
     void (*Destroy)(IconRef icon);
     // +8 icon type; kUnusableIcon means it cannot be drawn
     int32_t (*GetType)(IconRef icon);
-    // +12
+    // +12 width in pixels
     int32_t (*GetWidth)(IconRef icon);
-    // +16
+    // +16 height in pixels
     int32_t (*GetHeight)(IconRef icon);
 };
 GW_SLOT(ADMIconSuite, GetFromResource, 0);
 GW_SLOT(ADMIconSuite, GetType, 8);
+GW_SUITE_SIZE(ADMIconSuite, 20);
 
 inline constexpr const char kADMTrackerSuite[] = "ADM Tracker Suite";
 inline constexpr int32_t kADMTrackerSuiteVersion = 2;
@@ -201,6 +207,7 @@ struct ADMTrackerSuite {
     int32_t (*GetModifiers)(TrackerRef tracker);
 };
 GW_SLOT(ADMTrackerSuite, GetModifiers, 8);
+GW_SUITE_SIZE(ADMTrackerSuite, 12);
 
 inline constexpr const char kADMDrawerSuite[] = "ADM Drawer Suite";
 inline constexpr int32_t kADMDrawerSuiteVersion = 7;
@@ -219,13 +226,13 @@ struct ADMDrawerSuite {
     GW_RESERVED(10);
     // +68 current colour
     void (*SetColor)(DrawerRef drawer, DrawerColor color);
-    // +72
+    // +72 the current colour
     DrawerColor (*GetColor)(DrawerRef drawer);
     // +76 kDrawNormal or kDrawXor
     void (*SetDrawMode)(DrawerRef drawer, int32_t mode);
     // +80 current font code
     int32_t (*GetFont)(DrawerRef drawer);
-    // +84
+    // +84 sets the current font code
     void (*SetFont)(DrawerRef drawer, int32_t font);
     GW_RESERVED(2);
     // +96 a line between two points
@@ -252,7 +259,7 @@ struct ADMDrawerSuite {
     GW_RESERVED(11);
     // +244 a drawer on a port over bounds with a font code
     DrawerRef (*Create)(PortRef port, const ViewRect* bounds, int32_t font);
-    // +248
+    // +248 releases a drawer made with Create
     void (*Destroy)(DrawerRef drawer);
 };
 GW_SLOT(ADMDrawerSuite, Clear, 0);
@@ -271,6 +278,7 @@ GW_SLOT(ADMDrawerSuite, GetTextWidth, 184);
 GW_SLOT(ADMDrawerSuite, DrawText, 196);
 GW_SLOT(ADMDrawerSuite, Create, 244);
 GW_SLOT(ADMDrawerSuite, Destroy, 248);
+GW_SUITE_SIZE(ADMDrawerSuite, 252);
 
 inline constexpr const char kADMNotifierSuite[] = "ADM Notifier Suite";
 inline constexpr int32_t kADMNotifierSuiteVersion = 1;
@@ -280,3 +288,4 @@ struct ADMNotifierSuite {
     int32_t (*IsNotifierType)(DialogNotifierRef notifier, const char* type);
 };
 GW_SLOT(ADMNotifierSuite, IsNotifierType, 8);
+GW_SUITE_SIZE(ADMNotifierSuite, 12);

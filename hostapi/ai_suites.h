@@ -17,6 +17,7 @@ struct AIPluginGroupSuite {
     HostErr (*GetPluginArtResultArt)(ArtHandle pluginArt, ArtHandle* resultGroup);
 };
 GW_SLOT(AIPluginGroupSuite, GetPluginArtResultArt, 60);
+GW_SUITE_SIZE(AIPluginGroupSuite, 64);
 
 inline constexpr const char kAIMdMemorySuite[] = "AI MdMemory Suite";
 inline constexpr int32_t kAIMdMemorySuiteVersion = 1;
@@ -67,6 +68,7 @@ GW_SLOT(AIRealMathSuite, PointInterpolate, 88);
 GW_SLOT(AIRealMathSuite, RectOverlap, 120);
 GW_SLOT(AIRealMathSuite, PointInRect, 132);
 GW_SLOT(AIRealMathSuite, MatrixSetTranslate, 160);
+GW_SUITE_SIZE(AIRealMathSuite, 164);
 
 inline constexpr const char kAIRealBezierSuite[] = "AI Real Bezier Suite";
 inline constexpr int32_t kAIRealBezierSuiteVersion = 2;
@@ -80,6 +82,7 @@ struct AIRealBezierSuite {
 };
 GW_SLOT(AIRealBezierSuite, Divide, 24);
 GW_SLOT(AIRealBezierSuite, Length, 32);
+GW_SUITE_SIZE(AIRealBezierSuite, 36);
 
 inline constexpr const char kAIArtSuite[] = "AI Art Suite";
 inline constexpr int32_t kAIArtSuiteVersion = 15;
@@ -122,6 +125,7 @@ GW_SLOT(AIArtSuite, GetArtFirstChild, 40);
 GW_SLOT(AIArtSuite, GetArtSibling, 44);
 GW_SLOT(AIArtSuite, GetArtBounds, 52);
 GW_SLOT(AIArtSuite, SetArtName, 132);
+GW_SUITE_SIZE(AIArtSuite, 136);
 
 inline constexpr const char kAIArtSetSuite[] = "AI Art Set Suite";
 inline constexpr int32_t kAIArtSetSuiteVersion = 6;
@@ -147,6 +151,7 @@ GW_SLOT(AIArtSetSuite, CountArtSet, 8);
 GW_SLOT(AIArtSetSuite, IndexArtSet, 12);
 GW_SLOT(AIArtSetSuite, MatchingArtSet, 24);
 GW_SLOT(AIArtSetSuite, AddArtToArtSet, 48);
+GW_SUITE_SIZE(AIArtSetSuite, 52);
 
 inline constexpr const char kAILayerSuite[] = "AI Layer Suite";
 inline constexpr int32_t kAILayerSuiteVersion = 11;
@@ -185,6 +190,7 @@ GW_SLOT(AILayerSuite, SetLayerVisible, 52);
 GW_SLOT(AILayerSuite, GetLayerEditable, 64);
 GW_SLOT(AILayerSuite, SetLayerEditable, 68);
 GW_SLOT(AILayerSuite, GetLayerByTitle, 96);
+GW_SUITE_SIZE(AILayerSuite, 100);
 
 inline constexpr const char kAIRuntimeSuite[] = "AI Runtime Suite";
 inline constexpr int32_t kAIRuntimeSuiteVersion = 7;
@@ -195,6 +201,7 @@ struct AIRuntimeSuite {
     HostErr (*GetAppVersion)(const char** version);
 };
 GW_SLOT(AIRuntimeSuite, GetAppVersion, 4);
+GW_SUITE_SIZE(AIRuntimeSuite, 8);
 
 inline constexpr const char kAIUserSuite[] = "AI User Suite";
 inline constexpr int32_t kAIUserSuiteVersion = 5;
@@ -210,6 +217,7 @@ struct AIUserSuite {
 GW_SLOT(AIUserSuite, NumberToText, 24);
 GW_SLOT(AIUserSuite, TextToNumber, 28);
 GW_SLOT(AIUserSuite, LengthToText, 32);
+GW_SUITE_SIZE(AIUserSuite, 36);
 
 inline constexpr const char kAIPathSuite[] = "AI Path Suite";
 inline constexpr int32_t kAIPathSuiteVersion = 9;
@@ -245,6 +253,7 @@ GW_SLOT(AIPathSuite, GetPathClosed, 24);
 GW_SLOT(AIPathSuite, GetPathSegmentSelected, 40);
 GW_SLOT(AIPathSuite, GetPathLength, 56);
 GW_SLOT(AIPathSuite, GetPathBezier, 60);
+GW_SUITE_SIZE(AIPathSuite, 64);
 
 inline constexpr const char kAIPathStyleSuite[] = "AI Path Style Suite";
 inline constexpr int32_t kAIPathStyleSuiteVersion = 11;
@@ -259,27 +268,28 @@ struct AIPathStyleSuite {
 };
 GW_SLOT(AIPathStyleSuite, SetPathStyle, 4);
 GW_SLOT(AIPathStyleSuite, GetCurrentPathStyle, 44);
+GW_SUITE_SIZE(AIPathStyleSuite, 48);
 
 inline constexpr const char kAIPreferenceSuite[] = "AI Preference Suite";
 inline constexpr int32_t kAIPreferenceSuiteVersion = 4;
 // A prefix of null (or "") names the host's own preferences. A missing key is not an error:
 // the get operations then leave *value as it was.
 struct AIPreferenceSuite {
-    // +0
+    // +0 *value = the stored flag
     HostErr (*GetBooleanPreference)(const char* prefix, const char* key, int32_t* value);
-    // +4
+    // +4 stores a flag
     HostErr (*PutBooleanPreference)(const char* prefix, const char* key, int32_t value);
-    // +8
+    // +8 *value = the stored whole number
     HostErr (*GetIntegerPreference)(const char* prefix, const char* key, int32_t* value);
-    // +12
+    // +12 stores a whole number
     HostErr (*PutIntegerPreference)(const char* prefix, const char* key, int32_t value);
-    // +16
+    // +16 *value = the stored real number
     HostErr (*GetRealPreference)(const char* prefix, const char* key, double* value);
-    // +20
+    // +20 stores a real number
     HostErr (*PutRealPreference)(const char* prefix, const char* key, double value);
     // +24 text into buffer of size bytes, NUL-terminated
     HostErr (*GetStringPreference)(const char* prefix, const char* key, char* buffer, int32_t size);
-    // +28
+    // +28 stores NUL-terminated text
     HostErr (*PutStringPreference)(const char* prefix, const char* key, const char* value);
     // +32 *found = non-zero when any key under the prefix is stored
     HostErr (*HasPrefix)(const char* prefix, int32_t* found);
@@ -290,6 +300,7 @@ GW_SLOT(AIPreferenceSuite, GetIntegerPreference, 8);
 GW_SLOT(AIPreferenceSuite, PutIntegerPreference, 12);
 GW_SLOT(AIPreferenceSuite, GetRealPreference, 16);
 GW_SLOT(AIPreferenceSuite, PutRealPreference, 20);
+GW_SUITE_SIZE(AIPreferenceSuite, 36);
 
 inline constexpr const char kAIDocumentSuite[] = "AI Document Suite";
 inline constexpr int32_t kAIDocumentSuiteVersion = 12;
@@ -307,6 +318,7 @@ struct AIDocumentSuite {
 GW_SLOT(AIDocumentSuite, GetDocumentRulerUnits, 16);
 GW_SLOT(AIDocumentSuite, GetDocumentMaxArtboardBounds, 104);
 GW_SLOT(AIDocumentSuite, GetDocumentTextResources, 224);
+GW_SUITE_SIZE(AIDocumentSuite, 228);
 
 inline constexpr const char kAIDocumentViewSuite[] = "AI Document View Suite";
 inline constexpr int32_t kAIDocumentViewSuiteVersion = 10;
@@ -339,6 +351,7 @@ GW_SLOT(AIDocumentViewSuite, CountDocumentViews, 28);
 GW_SLOT(AIDocumentViewSuite, GetNthDocumentView, 32);
 GW_SLOT(AIDocumentViewSuite, GetDocumentViewGridOptions, 88);
 GW_SLOT(AIDocumentViewSuite, SetDocumentViewInvalidDocumentRect, 96);
+GW_SUITE_SIZE(AIDocumentViewSuite, 100);
 
 inline constexpr const char kAIDocumentListSuite[] = "AI Document List Suite";
 inline constexpr int32_t kAIDocumentListSuiteVersion = 6;
@@ -349,6 +362,7 @@ struct AIDocumentListSuite {
     HostErr (*GetNthDocument)(DocumentHandle* document, int32_t n);
 };
 GW_SLOT(AIDocumentListSuite, Count, 0);
+GW_SUITE_SIZE(AIDocumentListSuite, 8);
 
 inline constexpr const char kAIUndoSuite[] = "AI Undo Suite";
 inline constexpr int32_t kAIUndoSuiteVersion = 5;
@@ -358,6 +372,7 @@ struct AIUndoSuite {
     HostErr (*SetUndoText)(const char* text);
 };
 GW_SLOT(AIUndoSuite, SetUndoText, 20);
+GW_SUITE_SIZE(AIUndoSuite, 24);
 
 inline constexpr const char kAIAnnotatorSuite[] = "AI Annotator Suite";
 inline constexpr int32_t kAIAnnotatorSuiteVersion = 4;
@@ -370,6 +385,7 @@ struct AIAnnotatorSuite {
 };
 GW_SLOT(AIAnnotatorSuite, AddAnnotator, 0);
 GW_SLOT(AIAnnotatorSuite, InvalAnnotationRect, 28);
+GW_SUITE_SIZE(AIAnnotatorSuite, 32);
 
 inline constexpr const char kAIHitTestSuite[] = "AI Hit Test Suite";
 inline constexpr int32_t kAIHitTestSuiteVersion = 4;
@@ -403,6 +419,7 @@ GW_SLOT(AIHitTestSuite, GetArt, 28);
 GW_SLOT(AIHitTestSuite, GetPoint, 36);
 GW_SLOT(AIHitTestSuite, GetSegment, 40);
 GW_SLOT(AIHitTestSuite, GetT, 44);
+GW_SUITE_SIZE(AIHitTestSuite, 48);
 
 inline constexpr const char kAICursorSnapSuite[] = "AI Cursor Snap Suite";
 inline constexpr int32_t kAICursorSnapSuiteVersion = 3;
@@ -422,6 +439,7 @@ GW_SLOT(AICursorSnapSuite, UseSmartGuides, 0);
 GW_SLOT(AICursorSnapSuite, ClearCustom, 4);
 GW_SLOT(AICursorSnapSuite, SetCustom, 12);
 GW_SLOT(AICursorSnapSuite, Track, 16);
+GW_SUITE_SIZE(AICursorSnapSuite, 20);
 
 inline constexpr const char kAIUnicodeStringSuite[] = "AI Unicode String Suite";
 inline constexpr int32_t kAIUnicodeStringSuiteVersion = 6;
@@ -435,6 +453,7 @@ struct AIUnicodeStringSuite {
 };
 GW_SLOT(AIUnicodeStringSuite, NewFromLatin1, 0);
 GW_SLOT(AIUnicodeStringSuite, Dispose, 4);
+GW_SUITE_SIZE(AIUnicodeStringSuite, 12);
 
 inline constexpr const char kAITextFrameSuite[] = "AI Text Frame Suite";
 inline constexpr int32_t kAITextFrameSuiteVersion = 2;
@@ -456,6 +475,7 @@ GW_SLOT(AITextFrameSuite, NewPointText, 0);
 GW_SLOT(AITextFrameSuite, GetType, 16);
 GW_SLOT(AITextFrameSuite, GetPathObject, 40);
 GW_SLOT(AITextFrameSuite, GetTextRange, 52);
+GW_SUITE_SIZE(AITextFrameSuite, 56);
 
 inline constexpr const char kAIFontSuite[] = "AI Font Suite";
 inline constexpr int32_t kAIFontSuiteVersion = 4;
@@ -470,6 +490,7 @@ struct AITransformArtSuite {
                             int32_t flags);
 };
 GW_SLOT(AITransformArtSuite, TransformArt, 0);
+GW_SUITE_SIZE(AITransformArtSuite, 4);
 
 inline constexpr const char kAIArtStyleSuite[] = "AI Art Style Suite";
 inline constexpr int32_t kAIArtStyleSuiteVersion = 5;
@@ -493,6 +514,7 @@ GW_SLOT(AIArtStyleSuite, GetArtStyleByName, 12);
 GW_SLOT(AIArtStyleSuite, SetArtStyle, 24);
 GW_SLOT(AIArtStyleSuite, CreateArtStyleFromPathStyle, 44);
 GW_SLOT(AIArtStyleSuite, AddNamedStyle, 48);
+GW_SUITE_SIZE(AIArtStyleSuite, 52);
 
 inline constexpr const char kAIArtboardSuite[] = "AI Artboard Suite";
 inline constexpr int32_t kAIArtboardSuiteVersion = 1;
@@ -524,6 +546,7 @@ GW_SLOT(AIArtboardSuite, ReleaseArtboardList, 48);
 GW_SLOT(AIArtboardSuite, GetActive, 64);
 GW_SLOT(AIArtboardSuite, GetArtboardProperties, 76);
 GW_SLOT(AIArtboardSuite, GetRulerOrigin, 80);
+GW_SUITE_SIZE(AIArtboardSuite, 84);
 
 inline constexpr const char kAIMenuSuite[] = "AI Menu Suite";
 inline constexpr int32_t kAIMenuSuiteVersion = 7;
@@ -552,6 +575,7 @@ GW_SLOT(AIToolSuite, AddTool, 0);
 GW_SLOT(AIToolSuite, GetToolNumberFromName, 16);
 GW_SLOT(AIToolSuite, SetToolInfoVars, 24);
 GW_SLOT(AIToolSuite, SetToolInfoVarValues, 28);
+GW_SUITE_SIZE(AIToolSuite, 32);
 
 inline constexpr const char kAITimerSuite[] = "AI Timer Suite";
 inline constexpr int32_t kAITimerSuiteVersion = 3;
@@ -564,6 +588,7 @@ struct AITimerSuite {
 };
 GW_SLOT(AITimerSuite, AddTimer, 0);
 GW_SLOT(AITimerSuite, SetTimerActive, 8);
+GW_SUITE_SIZE(AITimerSuite, 12);
 
 inline constexpr const char kAINotifierSuite[] = "AI Notifier Suite";
 inline constexpr int32_t kAINotifierSuiteVersion = 2;
@@ -577,3 +602,4 @@ struct AINotifierSuite {
 };
 GW_SLOT(AINotifierSuite, AddNotifier, 0);
 GW_SLOT(AINotifierSuite, Notify, 32);
+GW_SUITE_SIZE(AINotifierSuite, 36);

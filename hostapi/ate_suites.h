@@ -9,9 +9,9 @@
 inline constexpr const char kATEDocumentTextResourcesSuite[] = "ATE DocumentTextResources Suite";
 inline constexpr int32_t kATEDocumentTextResourcesSuiteVersion = 101;
 struct ATEDocumentTextResourcesSuite {
-    // +0
+    // +0 adds a reference
     TextEngineErr (*AddRef)(TextResourcesRef resources);
-    // +4
+    // +4 drops a reference; the last one frees the resources
     TextEngineErr (*Release)(TextResourcesRef resources);
     GW_RESERVED(16);
     // +72 character style by name; a null style when there is none
@@ -28,13 +28,14 @@ struct ATEDocumentTextResourcesSuite {
 GW_SLOT(ATEDocumentTextResourcesSuite, GetCharStyle, 72);
 GW_SLOT(ATEDocumentTextResourcesSuite, GetNormalCharStyle, 80);
 GW_SLOT(ATEDocumentTextResourcesSuite, CreateCharStyle, 96);
+GW_SUITE_SIZE(ATEDocumentTextResourcesSuite, 100);
 
 inline constexpr const char kATECharStyleSuite[] = "ATE CharStyle Suite";
 inline constexpr int32_t kATECharStyleSuiteVersion = 1;
 struct ATECharStyleSuite {
-    // +0
+    // +0 adds a reference
     TextEngineErr (*AddRef)(CharStyleRef style);
-    // +4
+    // +4 drops a reference; the last one frees the style
     TextEngineErr (*Release)(CharStyleRef style);
     // +8 *isNull non-zero for a null style
     TextEngineErr (*IsNull)(CharStyleRef style, int32_t* isNull);
@@ -47,13 +48,14 @@ struct ATECharStyleSuite {
 GW_SLOT(ATECharStyleSuite, IsNull, 8);
 GW_SLOT(ATECharStyleSuite, GetFeatures, 32);
 GW_SLOT(ATECharStyleSuite, SetFeatures, 36);
+GW_SUITE_SIZE(ATECharStyleSuite, 40);
 
 inline constexpr const char kATECharFeaturesSuite[] = "ATE CharFeatures Suite";
 inline constexpr int32_t kATECharFeaturesSuiteVersion = 101;
 struct ATECharFeaturesSuite {
-    // +0
+    // +0 adds a reference
     TextEngineErr (*AddRef)(CharFeaturesRef features);
-    // +4
+    // +4 drops a reference; the last one frees the features
     TextEngineErr (*Release)(CharFeaturesRef features);
     GW_RESERVED(1);
     // +12 new features with nothing assigned
@@ -62,23 +64,24 @@ struct ATECharFeaturesSuite {
     // +24 font size in points; *isAssigned zero when the features leave it open
     TextEngineErr (*GetFontSize)(CharFeaturesRef features, int32_t* isAssigned, float* size);
     GW_RESERVED(63);
-    // +280
+    // +280 assigns the font size in points
     TextEngineErr (*SetFontSize)(CharFeaturesRef features, float size);
     GW_RESERVED(3);
-    // +296
+    // +296 assigns the leading in points
     TextEngineErr (*SetLeading)(CharFeaturesRef features, float leading);
 };
 GW_SLOT(ATECharFeaturesSuite, Initialize, 12);
 GW_SLOT(ATECharFeaturesSuite, GetFontSize, 24);
 GW_SLOT(ATECharFeaturesSuite, SetFontSize, 280);
 GW_SLOT(ATECharFeaturesSuite, SetLeading, 296);
+GW_SUITE_SIZE(ATECharFeaturesSuite, 300);
 
 inline constexpr const char kATETextRangeSuite[] = "ATE TextRange Suite";
 inline constexpr int32_t kATETextRangeSuiteVersion = 1;
 struct ATETextRangeSuite {
-    // +0
+    // +0 adds a reference
     TextEngineErr (*AddRef)(TextRangeRef range);
-    // +4
+    // +4 drops a reference; the last one frees the range
     TextEngineErr (*Release)(TextRangeRef range);
     GW_RESERVED(16);
     // +72 applies a character style by name
@@ -89,3 +92,4 @@ struct ATETextRangeSuite {
 };
 GW_SLOT(ATETextRangeSuite, SetNamedCharStyle, 72);
 GW_SLOT(ATETextRangeSuite, InsertAfter, 160);
+GW_SUITE_SIZE(ATETextRangeSuite, 164);

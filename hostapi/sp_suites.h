@@ -17,6 +17,7 @@ struct SPBasicSuite {
 GW_SLOT(SPBasicSuite, AcquireSuite, 0);
 GW_SLOT(SPBasicSuite, ReleaseSuite, 4);
 GW_SLOT(SPBasicSuite, IsEqual, 8);
+GW_SUITE_SIZE(SPBasicSuite, 16);
 
 inline constexpr const char kSPBlocksSuite[] = "SP Blocks Suite";
 inline constexpr int32_t kSPBlocksSuiteVersion = 2;
@@ -31,6 +32,7 @@ struct SPBlocksSuite {
 };
 GW_SLOT(SPBlocksSuite, AllocateBlock, 0);
 GW_SLOT(SPBlocksSuite, FreeBlock, 4);
+GW_SUITE_SIZE(SPBlocksSuite, 16);
 
 inline constexpr const char kSPAccessSuite[] = "SP Access Suite";
 inline constexpr int32_t kSPAccessSuiteVersion = 3;

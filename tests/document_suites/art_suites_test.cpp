@@ -204,6 +204,30 @@ TEST_F(ArtSuitesTest, StaleHandlesAreRefused) {
     EXPECT_NE(layers.SetCurrentLayer(layer), kNoErr);
 }
 
+// A refused call hands back a null handle, never what the out-parameter held before: a module
+// that releases it then releases nothing.
+TEST_F(ArtSuitesTest, RefusedCallsLeaveHandleOutParametersNull) {
+    const auto& documents =
+        acquire<AIDocumentListSuite>(kAIDocumentListSuite, kAIDocumentListSuiteVersion);
+    const auto stale = [] { return reinterpret_cast<void*>(std::uintptr_t{0xdeadbeef}); };
+    const auto madeUpArt = reinterpret_cast<ArtHandle>(stale());
+
+    DocumentHandle nth = static_cast<DocumentHandle>(stale());
+    EXPECT_NE(documents.GetNthDocument(&nth, 1), kNoErr);
+    EXPECT_EQ(nth, nullptr);
+    nth = static_cast<DocumentHandle>(stale());
+    EXPECT_NE(documents.GetNthDocument(&nth, -1), kNoErr);
+    EXPECT_EQ(nth, nullptr);
+
+    UnicodeStringHandle string = static_cast<UnicodeStringHandle>(stale());
+    EXPECT_NE(strings().NewFromLatin1(nullptr, &string), kNoErr);
+    EXPECT_EQ(string, nullptr);
+
+    ArtHandle related = static_cast<ArtHandle>(stale());
+    EXPECT_NE(arts.GetArtParent(madeUpArt, &related), kNoErr);
+    EXPECT_EQ(related, nullptr);
+}
+
 TEST_F(ArtSuitesTest, OneUndoStepFromTheUndoCallOn) {
     const std::size_t layersBefore = document.layers().size();
     ASSERT_EQ(undo.SetUndoText(nullptr), kNoErr);

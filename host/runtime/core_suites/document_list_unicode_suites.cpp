@@ -18,7 +18,9 @@ HostErr Count(int32_t* count) {
 }
 
 HostErr GetNthDocument(DocumentHandle* document, int32_t n) {
-    if (!document || !Host::running()) return kBadParameterErr;
+    if (!document) return kBadParameterErr;
+    *document = nullptr;
+    if (!Host::running()) return kBadParameterErr;
     const auto& documents = Host::current().workspace().documents();
     if (n < 0 || n >= static_cast<int32_t>(documents.size())) return kBadParameterErr;
     *document = reinterpret_cast<DocumentHandle>(documents[n].get());
@@ -26,7 +28,9 @@ HostErr GetNthDocument(DocumentHandle* document, int32_t n) {
 }
 
 HostErr NewFromLatin1(const char* text, UnicodeStringHandle* string) {
-    if (!text || !string || !Host::running()) return kBadParameterErr;
+    if (!string) return kBadParameterErr;
+    *string = nullptr;
+    if (!text || !Host::running()) return kBadParameterErr;
     auto made = std::make_unique<UnicodeString>();
     for (const char* c = text; *c; ++c)
         made->text.push_back(static_cast<unsigned char>(*c));

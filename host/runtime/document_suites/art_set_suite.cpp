@@ -65,6 +65,7 @@ ArtSet* liveSet(ArtSetHandle handle) {
 
 HostErr NewArtSet(ArtSetHandle* artSet) {
     if (!artSet) return kBadParameterErr;
+    *artSet = nullptr; // stays null when create() throws
     *artSet = sets().create();
     ledger().opened(kArtSetKind);
     return kNoErr;
