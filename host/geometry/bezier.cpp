@@ -74,12 +74,13 @@ double adaptiveLength(Velocity const& v, double from, double to, double toleranc
 // zero there). The speed has a kink or a sharp bend at such a point, which both rules of an
 // estimate can miss alike, so the difference between them is a bound only on pieces that end
 // there. They are where d|v|²/dt = 2 v·v', a cubic, crosses zero upwards: between the turning
-// points of that cubic it is monotonic, so each crossing is bracketed and found by bisection,
-// which no rounding or non-finite input can lead astray.
+// points of that cubic it is monotonic, so each crossing is bracketed, and a step that would
+// leave the bracket halves it instead: no rounding or non-finite input can lead it astray.
 int speedMinima(Velocity const& v, double t[2]) {
     double const aa = Geom::dot(v.a, v.a), ab = Geom::dot(v.a, v.b), bb = Geom::dot(v.b, v.b);
     double const ac = Geom::dot(v.a, v.c), bc = Geom::dot(v.b, v.c);
     auto const slope = [&](double s) { return ((2 * aa * s + 3 * ab) * s + bb + 2 * ac) * s + bc; };
+    auto const bend = [&](double s) { return (6 * aa * s + 6 * ab) * s + bb + 2 * ac; };
     // The slope's own turning points: roots of 6aa·s² + 6ab·s + (bb + 2ac).
     double ends[4] = {0.0};
     int count = 1;
@@ -96,11 +97,17 @@ int speedMinima(Velocity const& v, double t[2]) {
     for (int i = 0; i < count; ++i) {
         double lo = ends[i], hi = ends[i + 1];
         if (!(slope(lo) < 0 && slope(hi) > 0)) continue;
-        for (int step = 0; step < 52 && hi - lo > 1e-15; ++step) {
-            double const mid = 0.5 * (lo + hi);
-            (slope(mid) < 0 ? lo : hi) = mid;
+        // Newton's steps, kept inside the bracket by halving it whenever one would leave it.
+        double at = 0.5 * (lo + hi);
+        for (int step = 0; step < 60; ++step) {
+            (slope(at) < 0 ? lo : hi) = at;
+            double next = at - slope(at) / bend(at);
+            if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+            const bool settled = std::abs(next - at) < 1e-14;
+            at = next;
+            if (settled) break;
         }
-        t[found++] = 0.5 * (lo + hi);
+        t[found++] = at;
     }
     return found;
 }
