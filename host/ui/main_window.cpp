@@ -9,6 +9,7 @@
 #include "host/ui/document_canvas.h"
 #include "host/ui/host_clock.h"
 #include "host/ui/info_panel.h"
+#include "host/ui/measure_panel.h"
 #include "host/ui/ruler_coordinates.h"
 #include "host/ui/selection.h"
 #include "host/ui/toolbox.h"
@@ -67,6 +68,14 @@ MainWindow::MainWindow(Host& host, QWidget* parent)
     infoDock->setWidget(infoPanel_);
     infoDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     addDockWidget(Qt::RightDockWidgetArea, infoDock);
+
+    measurePanel_ = new MeasurePanel(this);
+    auto* measureDock = new QDockWidget(tr("Measure"), this);
+    measureDock->setObjectName("measureDock");
+    measureDock->setWidget(measurePanel_);
+    measureDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
+                             QDockWidget::DockWidgetClosable);
+    addDockWidget(Qt::RightDockWidgetArea, measureDock);
 
     statusBar()->addPermanentWidget(unitsLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);
@@ -328,6 +337,7 @@ void MainWindow::showChangedArtwork() {
 void MainWindow::selectionChanged() {
     doc::Document* document = canvas_->document();
     selectionBounds_ = document ? ui::selectionBounds(*document) : std::nullopt;
+    refreshMeasure();
     afterHostCommand();
 }
 
@@ -336,6 +346,7 @@ void MainWindow::selectionChanged() {
 void MainWindow::setRulerUnits(doc::RulerUnits units) {
     actions::setRulerUnits(host_, units);
     canvas_->refreshRulers();
+    refreshMeasure();
     afterHostCommand();
 }
 
@@ -375,6 +386,15 @@ void MainWindow::refreshInfo() {
     const RulerCoordinates coordinates(host_, canvas_->document(), artboardCoordinates_);
     infoPanel_->showReadout(
         infoReadout(host_, tools_.current(), coordinates, cursor_, selectionBounds_));
+}
+
+// Measured when the selection, the art or the units change, not at every cursor move.
+void MainWindow::refreshMeasure() {
+    doc::Document* document = canvas_->document();
+    const RulerCoordinates coordinates(host_, document, artboardCoordinates_);
+    measurePanel_->showReadout(document
+                                   ? measureReadout(host_, coordinates, selectedObjects(*document))
+                                   : MeasureReadout{});
 }
 
 void MainWindow::refreshTitle() {

@@ -25,6 +25,7 @@ namespace gw::ui {
 class DocumentCanvas;
 class HostClock;
 class InfoPanel;
+class MeasurePanel;
 class Toolbox;
 
 class MainWindow : public QMainWindow {
@@ -48,6 +49,7 @@ class MainWindow : public QMainWindow {
     DocumentCanvas& canvas() { return *canvas_; }
     Toolbox& toolbox() { return *toolbox_; }
     InfoPanel& infoPanel() { return *infoPanel_; }
+    MeasurePanel& measurePanel() { return *measurePanel_; }
     ToolEvents& tools() { return tools_; }
 
   protected:
@@ -90,6 +92,7 @@ class MainWindow : public QMainWindow {
     void selectionChanged();
     void afterHostCommand(); // paint what the modules asked for, refresh the panels
     void refreshInfo();
+    void refreshMeasure();
     void refreshTitle();
     void refreshActions();
     void refreshStatus();
@@ -105,6 +108,7 @@ class MainWindow : public QMainWindow {
     DocumentCanvas* canvas_;
     Toolbox* toolbox_;
     InfoPanel* infoPanel_;
+    MeasurePanel* measurePanel_ = nullptr;
     HostClock* clock_;
     QLabel* zoomLabel_;
     QLabel* unitsLabel_;

@@ -6,6 +6,7 @@
 #include "host/ui/selection.h"
 
 #include <QActionGroup>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QMenuBar>
 
@@ -99,6 +100,13 @@ void MainWindow::buildViewMenu() {
                           QKeySequence(Qt::CTRL | Qt::Key_1)),
             &QAction::triggered, canvas_, &DocumentCanvas::zoomToActualSize);
     menu->addSeparator();
+
+    if (auto* measureDock = findChild<QDockWidget*>("measureDock")) {
+        QAction* measure = measureDock->toggleViewAction();
+        measure->setObjectName("viewMeasure");
+        measure->setText(tr("&Measure"));
+        menu->addAction(measure);
+    }
 
     QAction* rulers =
         addMenuAction(menu, tr("Show &Rulers"), "viewRulers", QKeySequence(Qt::CTRL | Qt::Key_R));
