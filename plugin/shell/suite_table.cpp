@@ -1,5 +1,5 @@
-// Every suite the module acquires, in the host catalog's order. Suites no code of the module
-// calls still get acquired, into idle slots, so the table is walked whole.
+// Every suite the module acquires: the host catalog's rows in its order. Suites no code of the
+// module calls still get acquired, into idle slots, so the table is walked whole.
 #include "shell/suite_table.h"
 
 #include "shell/suites.h"
@@ -51,11 +51,15 @@ const ADMDrawerSuite* sADMDrawer = nullptr;
 const ADMNotifierSuite* sADMNotifier = nullptr;
 
 namespace {
-// Indexed by row; only rows without a named suite pointer use theirs.
-const void* idle_suites[kSuiteCount];
-} // namespace
 
-const SuiteRow suite_table[kSuiteCount] = {
+// The suites the module calls, and where each lands.
+struct NamedSuite {
+    const char* name;
+    int32_t version;
+    void* destination;
+};
+
+constexpr NamedSuite named_suites[] = {
     {kSPBlocksSuite, kSPBlocksSuiteVersion, &sBlocks},
     {kSPAccessSuite, kSPAccessSuiteVersion, &sAccess},
     {kAIPluginSuite, kAIPluginSuiteVersion, &sPlugin},
@@ -83,93 +87,11 @@ const SuiteRow suite_table[kSuiteCount] = {
     {kAIFontSuite, kAIFontSuiteVersion, &sFont},
     {kAITransformArtSuite, kAITransformArtSuiteVersion, &sTransformArt},
     {kAIArtStyleSuite, kAIArtStyleSuiteVersion, &sArtStyle},
-    {"ATE ApplicationPaint Suite", 1, &idle_suites[27]},
-    {"ATE CompFont Suite", 1, &idle_suites[28]},
-    {"ATE CompFontClass Suite", 1, &idle_suites[29]},
-    {"ATE CompFontClassSet Suite", 1, &idle_suites[30]},
-    {"ATE CompFontComponent Suite", 1, &idle_suites[31]},
-    {"ATE CompFontSet Suite", 1, &idle_suites[32]},
-    {"ATE GlyphRun Suite", 1, &idle_suites[33]},
-    {"ATE GlyphRunsIterator Suite", 1, &idle_suites[34]},
-    {"ATE MojiKumi Suite", 1, &idle_suites[35]},
-    {"ATE MojiKumiSet Suite", 1, &idle_suites[36]},
-    {"ATE TextFrame Suite", 101, &idle_suites[37]},
-    {"ATE TextFramesIterator Suite", 1, &idle_suites[38]},
-    {"ATE TextLine Suite", 1, &idle_suites[39]},
-    {"ATE TextLinesIterator Suite", 1, &idle_suites[40]},
-    {"ATE TextResources Suite", 1, &idle_suites[41]},
-    {"ATE ApplicationTextResources Suite", 1, &idle_suites[42]},
     {kATEDocumentTextResourcesSuite, kATEDocumentTextResourcesSuiteVersion,
      &sDocumentTextResources},
-    {"ATE VersionInfo Suite", 1, &idle_suites[44]},
-    {"ATE ArrayApplicationPaintRef Suite", 1, &idle_suites[45]},
-    {"ATE ArrayReal Suite", 1, &idle_suites[46]},
-    {"ATE ArrayBool Suite", 1, &idle_suites[47]},
-    {"ATE ArrayInteger Suite", 1, &idle_suites[48]},
-    {"ATE ArrayLineCapType Suite", 1, &idle_suites[49]},
-    {"ATE ArrayFigureStyle Suite", 1, &idle_suites[50]},
-    {"ATE ArrayLineJoinType Suite", 1, &idle_suites[51]},
-    {"ATE ArrayWariChuJustification Suite", 1, &idle_suites[52]},
-    {"ATE ArrayStyleRunAlignment Suite", 1, &idle_suites[53]},
-    {"ATE ArrayAutoKernType Suite", 1, &idle_suites[54]},
-    {"ATE ArrayBaselineDirection Suite", 1, &idle_suites[55]},
-    {"ATE ArrayLanguage Suite", 1, &idle_suites[56]},
-    {"ATE ArrayFontCapsOption Suite", 1, &idle_suites[57]},
-    {"ATE ArrayFontBaselineOption Suite", 1, &idle_suites[58]},
-    {"ATE ArrayFontOpenTypePositionOption Suite", 1, &idle_suites[59]},
-    {"ATE ArrayUnderlinePosition Suite", 1, &idle_suites[60]},
-    {"ATE ArrayStrikethroughPosition Suite", 1, &idle_suites[61]},
-    {"ATE ArrayParagraphJustification Suite", 1, &idle_suites[62]},
-    {"ATE ArrayArrayReal Suite", 1, &idle_suites[63]},
-    {"ATE ArrayBurasagariType Suite", 1, &idle_suites[64]},
-    {"ATE ArrayPreferredKinsokuOrder Suite", 1, &idle_suites[65]},
-    {"ATE ArrayKinsokuRef Suite", 1, &idle_suites[66]},
-    {"ATE ArrayMojiKumiRef Suite", 1, &idle_suites[67]},
-    {"ATE ArrayMojiKumiSetRef Suite", 1, &idle_suites[68]},
-    {"ATE ArrayTabStopsRef Suite", 1, &idle_suites[69]},
-    {"ATE ArrayLeadingType Suite", 1, &idle_suites[70]},
-    {"ATE ArrayFontRef Suite", 1, &idle_suites[71]},
-    {"ATE ArrayGlyphID Suite", 1, &idle_suites[72]},
-    {"ATE ArrayRealPoint Suite", 1, &idle_suites[73]},
-    {"ATE ArrayRealMatrix Suite", 1, &idle_suites[74]},
-    {"ATE ArrayParagraphDirection Suite", 1, &idle_suites[75]},
-    {"ATE ArrayJustificationMethod Suite", 1, &idle_suites[76]},
-    {"ATE ArrayKashidas Suite", 1, &idle_suites[77]},
-    {"ATE ArrayDirOverride Suite", 1, &idle_suites[78]},
-    {"ATE ArrayDigitSet Suite", 1, &idle_suites[79]},
-    {"ATE ArrayDiacVPos Suite", 1, &idle_suites[80]},
     {kATECharFeaturesSuite, kATECharFeaturesSuiteVersion, &sCharFeatures},
-    {"ATE CharInspector Suite", 101, &idle_suites[82]},
     {kATECharStyleSuite, kATECharStyleSuiteVersion, &sCharStyle},
-    {"ATE CharStyles Suite", 1, &idle_suites[84]},
-    {"ATE CharStylesIterator Suite", 1, &idle_suites[85]},
-    {"ATE Find Suite", 101, &idle_suites[86]},
-    {"ATE Font Suite", 1, &idle_suites[87]},
-    {"ATE Glyph Suite", 1, &idle_suites[88]},
-    {"ATE Glyphs Suite", 1, &idle_suites[89]},
-    {"ATE GlyphsIterator Suite", 1, &idle_suites[90]},
-    {"ATE Kinsoku Suite", 1, &idle_suites[91]},
-    {"ATE KinsokuSet Suite", 1, &idle_suites[92]},
-    {"ATE ParaFeatures Suite", 101, &idle_suites[93]},
-    {"ATE Paragraph Suite", 1, &idle_suites[94]},
-    {"ATE ParagraphsIterator Suite", 1, &idle_suites[95]},
-    {"ATE ParaInspector Suite", 101, &idle_suites[96]},
-    {"ATE ParaStyle Suite", 1, &idle_suites[97]},
-    {"ATE ParaStyles Suite", 1, &idle_suites[98]},
-    {"ATE ParaStylesIterator Suite", 1, &idle_suites[99]},
-    {"ATE Spell Suite", 101, &idle_suites[100]},
-    {"ATE Stories Suite", 1, &idle_suites[101]},
-    {"ATE Story Suite", 1, &idle_suites[102]},
-    {"ATE TabStop Suite", 1, &idle_suites[103]},
-    {"ATE TabStops Suite", 1, &idle_suites[104]},
-    {"ATE TabStopsIterator Suite", 1, &idle_suites[105]},
     {kATETextRangeSuite, kATETextRangeSuiteVersion, &sTextRange},
-    {"ATE TextRanges Suite", 1, &idle_suites[107]},
-    {"ATE TextRangesIterator Suite", 1, &idle_suites[108]},
-    {"ATE TextRunsIterator Suite", 1, &idle_suites[109]},
-    {"ATE WordsIterator Suite", 1, &idle_suites[110]},
-    {"ATE ArrayLine Suite", 1, &idle_suites[111]},
-    {"ATE ArrayComposerEngine Suite", 1, &idle_suites[112]},
     {kAIArtboardSuite, kAIArtboardSuiteVersion, &sArtboard},
     {kAIMenuSuite, kAIMenuSuiteVersion, &sMenu},
     {kAIToolSuite, kAIToolSuiteVersion, &sTool},
@@ -185,3 +107,47 @@ const SuiteRow suite_table[kSuiteCount] = {
     {kADMDrawerSuite, kADMDrawerSuiteVersion, &sADMDrawer},
     {kADMNotifierSuite, kADMNotifierSuiteVersion, &sADMNotifier},
 };
+
+// Indexed by catalog row; only rows without a named suite use theirs.
+const void* idle_suites[kSuiteCount];
+
+constexpr bool SameText(const char* a, const char* b) {
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+constexpr const NamedSuite* NamedSuiteOf(const SuiteId& suite) {
+    for (const NamedSuite& named : named_suites)
+        if (SameText(named.name, suite.name)) return &named;
+    return nullptr;
+}
+
+// Each named suite must be a catalog row of the same version, or the module would ask for a
+// suite the host does not offer.
+constexpr bool EveryNamedSuiteIsInTheCatalog() {
+    for (const NamedSuite& named : named_suites) {
+        bool found = false;
+        for (const SuiteId& suite : kSuiteCatalog)
+            found = found || (SameText(named.name, suite.name) && named.version == suite.version);
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(EveryNamedSuiteIsInTheCatalog());
+
+constexpr std::array<SuiteRow, kSuiteCount> RowsFromCatalog() {
+    std::array<SuiteRow, kSuiteCount> rows{};
+    for (int i = 0; i < kSuiteCount; ++i) {
+        const NamedSuite* named = NamedSuiteOf(kSuiteCatalog[i]);
+        rows[i] = {kSuiteCatalog[i].name, kSuiteCatalog[i].version,
+                   named ? named->destination : &idle_suites[i]};
+    }
+    return rows;
+}
+
+} // namespace
+
+constinit const std::array<SuiteRow, kSuiteCount> suite_table = RowsFromCatalog();

@@ -4,13 +4,15 @@
 
 #include "hostapi/hostapi.h"
 
+#include <array>
+
 struct SuiteRow {
     const char* name;
     int32_t version;
     void* destination; // a module-wide `const Suite*`, non-null while acquired
 };
 
-extern const SuiteRow suite_table[kSuiteCount];
+extern const std::array<SuiteRow, kSuiteCount> suite_table;
 
 // How many PluginMain calls are inside the acquired region right now.
 extern int16_t suite_nesting;
