@@ -202,7 +202,10 @@ class SourceWriter {
                                                                 {ns::kInkscape, "inkscape"},
                                                                 {ns::kSodipodi, "sodipodi"},
                                                                 {ns::kGaugewren, "gw"}};
-            for (auto [uri, prefix] : ours) {
+            for (const auto& entry : ours) {
+                // Plain names: lambdas cannot capture structured bindings in every compiler.
+                const char* uri = entry.first;
+                const char* prefix = entry.second;
                 const bool declared = std::any_of(scope_.begin(), scope_.end(), [&](auto& d) {
                     return d.second == uri || d.first == prefix;
                 });
