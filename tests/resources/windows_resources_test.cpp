@@ -59,7 +59,8 @@ uint16_t loadU16(const Bytes& bytes, size_t offset) {
 // A name or ordinal field of a resource header: 0xFFFF and a number, or UTF-16 up to a 0.
 std::string nameField(const Bytes& res, size_t& at) {
     if (loadU16(res, at) == 0xFFFF) {
-        const std::string ordinal = "#" + std::to_string(loadU16(res, at + 2));
+        std::string ordinal = "#";
+        ordinal += std::to_string(loadU16(res, at + 2));
         at += 4;
         return ordinal;
     }
