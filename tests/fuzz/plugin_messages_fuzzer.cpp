@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include <dlfcn.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -120,6 +122,9 @@ std::string scriptFile() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Held open for good: each run's host unloads the module, and unmapping it would take its
+    // coverage counters away from under libFuzzer.
+    dlopen(GW_MODULE_FILE, RTLD_NOW | RTLD_NODELETE);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
     return 0;
