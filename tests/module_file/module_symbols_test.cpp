@@ -71,6 +71,9 @@ std::set<std::string> NeededLibraries() {
 
 // The host may be built with another compiler: the module brings no C++ runtime of its own.
 TEST(ModuleFile, NeedsNoCppRuntimeLibrary) {
+#ifdef GW_SANITIZED
+    GTEST_SKIP() << "the sanitizer runtimes the module links bring a C++ runtime with them";
+#endif
     const std::set<std::string> needed = NeededLibraries();
     ASSERT_FALSE(needed.empty()) << "no libraries read from " << GW_MODULE_FILE;
     for (const std::string& library : needed) {
