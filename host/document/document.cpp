@@ -23,12 +23,18 @@ Document::Document() : serial_(nextDocumentSerial()), undo_(std::make_unique<Und
 
 Document::~Document() = default;
 
-std::unique_ptr<Document> Document::createBlank(float width, float height) {
+Artboard pageArtboard(float width, float height, PageOrigin origin) {
+    if (origin == PageOrigin::TopLeft) return {"Artboard 1", {0, 0, width, -height}, {0, 0}};
+    return {"Artboard 1", {0, height, width, 0}, {0, height}};
+}
+
+std::unique_ptr<Document> Document::createBlank(float width, float height, PageOrigin origin) {
     auto document = std::make_unique<Document>();
-    const ArtRect page{0, height, width, 0};
+    const Artboard board = pageArtboard(width, height, origin);
+    const ArtRect page = board.bounds;
     auto resources = document->resources_;
     resources.documentRect = page;
-    resources.artboards = {{"Artboard 1", page, {0, 0}}};
+    resources.artboards = {board};
     document->setResources(resources);
     document->insertLayer(nullptr, Placement::AboveAll, "Layer 1");
     document->clearUndo();

@@ -45,9 +45,17 @@ enum class RulerUnits : int {
 struct Artboard {
     std::string name;
     ArtRect bounds;
-    ArtPoint rulerOrigin;
+    ArtPoint rulerOrigin; // from the top-left corner, y counted downwards
     bool operator==(const Artboard&) const = default;
 };
+
+// The page corner that artwork coordinates (y up) count from. Top-left makes the numbers a
+// person reads with y down equal the drawing's own; bottom-left is the older y-up convention.
+enum class PageOrigin { TopLeft, BottomLeft };
+
+// The one artboard of a width × height page: bounds in artwork coordinates, and the ruler
+// origin at the corner the convention counts from.
+Artboard pageArtboard(float width, float height, PageOrigin origin);
 
 // Art matches when its type equals `type` (-1 any) and (attributes & mask) == value.
 struct MatchSpec {
@@ -112,7 +120,8 @@ class Document {
     Document& operator=(const Document&) = delete;
 
     // A page of width × height points with one artboard and one layer "Layer 1".
-    static std::unique_ptr<Document> createBlank(float width, float height);
+    static std::unique_ptr<Document> createBlank(float width, float height,
+                                                 PageOrigin origin = PageOrigin::BottomLeft);
 
     std::string filePath; // where it was opened from or last saved to
     // What the reader kept of that file for the writer: what the document does not model.

@@ -105,6 +105,8 @@ class Exporter {
                            {"viewBox", viewBox()}};
         std::string error;
         page_ = *readPage(root, error);
+        // The page's bottom-left corner may sit anywhere in artwork coordinates.
+        page_.userToArt *= Geom::Translate(left_, bottom_);
         ctm_ = page_.userToArt;
     }
 
@@ -188,10 +190,10 @@ class Exporter {
         for (const doc::Artboard& board : res.artboards) {
             writer_.writeEmptyElement(ns::kGaugewren, "artboard");
             writer_.writeAttribute("name", q(board.name));
-            writer_.writeAttribute(
-                "bounds",
-                q(formatNumber(board.bounds.left) + " " + formatNumber(board.bounds.top) + " " +
-                  formatNumber(board.bounds.right) + " " + formatNumber(board.bounds.bottom)));
+            writer_.writeAttribute("bounds", q(formatNumber(board.bounds.left - left_) + " " +
+                                               formatNumber(board.bounds.top - bottom_) + " " +
+                                               formatNumber(board.bounds.right - left_) + " " +
+                                               formatNumber(board.bounds.bottom - bottom_)));
             writer_.writeAttribute("ruler-origin", q(formatNumber(board.rulerOrigin.x) + " " +
                                                      formatNumber(board.rulerOrigin.y)));
         }

@@ -70,7 +70,8 @@ std::string attributeOr(const XmlElement& e, std::string_view key, std::string f
 
 class Importer {
   public:
-    Importer(const XmlElement& root, std::string_view file) : root_(root), file_(file) {}
+    Importer(const XmlElement& root, std::string_view file, doc::PageOrigin origin)
+        : root_(root), file_(file), origin_(origin) {}
 
     std::vector<ImportWarning> warnings;
 
@@ -78,7 +79,7 @@ class Importer {
         if (!root_.is("svg"))
             fail(root_, "not an SVG drawing: the root element is <" + root_.name + ">");
         std::string error;
-        auto page = readPage(root_, error);
+        auto page = readPage(root_, error, origin_);
         if (!page) fail(root_, error);
         page_ = *page;
         indexIds(root_, true);
@@ -293,11 +294,30 @@ class Importer {
         return {list->begin(), list->end()};
     }
 
+    // The units the drawing was made in: the editor's own setting, else those of its size.
+    std::optional<doc::RulerUnits> fileUnits() const {
+        std::string unit = page_.unit;
+        for (auto& child : root_.children)
+            if (child.element && child.element->prefix == "sodipodi" &&
+                child.element->name == "namedview")
+                if (const std::string* named = child.element->attribute("inkscape:document-units"))
+                    unit = *named;
+        static const std::pair<const char*, doc::RulerUnits> kUnits[] = {
+            {"in", doc::RulerUnits::Inches},      {"cm", doc::RulerUnits::Centimeters},
+            {"pt", doc::RulerUnits::Points},      {"pc", doc::RulerUnits::Picas},
+            {"mm", doc::RulerUnits::Millimeters}, {"px", doc::RulerUnits::Pixels}};
+        for (const auto& [name, units] : kUnits)
+            if (unit == name) return units;
+        return std::nullopt;
+    }
+
     void readResources() {
         doc::DocumentResources res = doc_->resources();
         const auto w = static_cast<float>(page_.width), h = static_cast<float>(page_.height);
-        res.documentRect = {0, h, w, 0};
-        res.artboards = {{"Artboard 1", res.documentRect, {0, 0}}};
+        const doc::Artboard page = doc::pageArtboard(w, h, origin_);
+        res.documentRect = page.bounds;
+        res.artboards = {page};
+        if (auto units = fileUnits()) res.rulerUnits = *units;
         const XmlElement* meta = ownMetadata();
         ownFile_ = meta != nullptr;
         if (meta) try {
@@ -314,6 +334,8 @@ class Importer {
 
     void readOwnSettings(const XmlElement& meta, doc::DocumentResources& out) {
         doc::DocumentResources res = out;
+        // Stored artboards count from the page's bottom-left corner, whatever the convention.
+        const float shiftX = res.documentRect.left, shiftY = res.documentRect.bottom;
         {
             const int units = static_cast<int>(number(meta, "ruler-units", 3));
             if (units < 1 || units > 6) skip(meta, "settings", "ruler-units must be 1 to 6");
@@ -325,8 +347,9 @@ class Importer {
                 if (e.name == "artboard") {
                     auto b = numbers(e, "bounds", 4);
                     auto o = numbers(e, "ruler-origin", 2);
-                    boards.push_back(
-                        {attributeOr(e, "name"), {b[0], b[1], b[2], b[3]}, {o[0], o[1]}});
+                    boards.push_back({attributeOr(e, "name"),
+                                      {b[0] + shiftX, b[1] + shiftY, b[2] + shiftX, b[3] + shiftY},
+                                      {o[0], o[1]}});
                 } else if (e.name == "graphic-style") {
                     res.graphicStyles.push_back({attributeOr(e, "name"),
                                                  styleFrom(attributeOr(e, "style")),
@@ -821,6 +844,7 @@ class Importer {
 
     const XmlElement& root_;
     std::string file_;
+    doc::PageOrigin origin_;
     Page page_;
     std::unique_ptr<doc::Document> doc_;
     std::unordered_map<std::string, const XmlElement*> ids_;
@@ -849,13 +873,13 @@ std::string warnedFeatures(const std::vector<ImportWarning>& warnings) {
     return out;
 }
 
-ImportResult importSvg(std::string_view bytes, std::string_view fileName) {
+ImportResult importSvg(std::string_view bytes, std::string_view fileName, doc::PageOrigin origin) {
     std::vector<XmlWarning> xmlWarnings;
     auto xml = readXml(bytes, fileName, &xmlWarnings);
     if (auto* error = std::get_if<SvgError>(&xml)) return {nullptr, *error, {}};
     XmlDocument& tree = std::get<XmlDocument>(xml);
     const XmlElement& root = *tree.root;
-    Importer importer(root, fileName);
+    Importer importer(root, fileName, origin);
     for (const XmlWarning& w : xmlWarnings)
         importer.warnings.push_back({"entity", root.name, w.line, w.column, w.message});
     try {
@@ -871,7 +895,7 @@ ImportResult importSvg(std::string_view bytes, std::string_view fileName) {
     }
 }
 
-ImportResult importSvgFile(const std::string& path) {
+ImportResult importSvgFile(const std::string& path, doc::PageOrigin origin) {
     // A directory, pipe or device is no drawing, and reading one could block for ever.
     std::error_code ec;
     if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec))
@@ -880,7 +904,7 @@ ImportResult importSvgFile(const std::string& path) {
     if (!in) return {nullptr, SvgError{path, 0, 0, "cannot be opened for reading"}, {}};
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return {nullptr, SvgError{path, 0, 0, "could not be read"}, {}};
-    ImportResult result = importSvg(bytes, path);
+    ImportResult result = importSvg(bytes, path, origin);
     if (result.document) result.document->filePath = path;
     return result;
 }

@@ -32,9 +32,12 @@ struct ImportResult {
     explicit operator bool() const { return document != nullptr; }
 };
 
-ImportResult importSvgFile(const std::string& path);
+// `origin`: the page corner artwork coordinates count from.
+ImportResult importSvgFile(const std::string& path,
+                           doc::PageOrigin origin = doc::PageOrigin::BottomLeft);
 // `fileName` only names the source in messages.
-ImportResult importSvg(std::string_view bytes, std::string_view fileName = "<memory>");
+ImportResult importSvg(std::string_view bytes, std::string_view fileName = "<memory>",
+                       doc::PageOrigin origin = doc::PageOrigin::BottomLeft);
 
 // The features the warnings name, each once, for a status line ("filter, mask").
 std::string warnedFeatures(const std::vector<ImportWarning>& warnings);

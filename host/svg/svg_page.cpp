@@ -28,7 +28,7 @@ std::optional<double> pageLength(const XmlElement& root, const char* name, std::
 
 } // namespace
 
-std::optional<Page> readPage(const XmlElement& root, std::string& error) {
+std::optional<Page> readPage(const XmlElement& root, std::string& error, doc::PageOrigin origin) {
     std::optional<std::vector<double>> box;
     if (const std::string* text = root.attribute("viewBox")) {
         box = parseNumberList(*text);
@@ -74,7 +74,11 @@ std::optional<Page> readPage(const XmlElement& root, std::string& error) {
         page.height = height.value_or(150 * 0.75);
         page.userToArt = Geom::Scale(0.75, 0.75);
     }
-    page.userToArt = page.userToArt * Geom::Affine(1, 0, 0, -1, 0, page.height);
+    const double top = origin == doc::PageOrigin::TopLeft ? 0 : page.height;
+    page.userToArt = page.userToArt * Geom::Affine(1, 0, 0, -1, 0, top);
+    for (const char* side : {"width", "height"})
+        if (const std::string* text = root.attribute(side); text && page.unit.empty())
+            if (auto length = parseLength(*text)) page.unit = length->unit;
     return page;
 }
 

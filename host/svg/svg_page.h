@@ -2,7 +2,7 @@
 // The page a drawing's root describes, and the mappings both reader and writer use, so what
 // the writer checks is exactly what the reader will compute.
 
-#include "host/document/types.h"
+#include "host/document/document.h"
 #include "host/svg/xml_tree.h"
 
 #include <2geom/affine.h>
@@ -16,12 +16,14 @@ struct Page {
     double width = 0;  // points
     double height = 0; // points
     // Root user units to artwork: viewBox and units to points, then y flipped so that the
-    // page's bottom-left corner is (0, 0).
+    // page's corner named by the origin is (0, 0).
     Geom::Affine userToArt;
+    std::string unit; // of the width (or else the height) as written: "mm", "in", ...; "" none
 };
 
 // Sets `error` and returns nullopt for an unreadable size or viewBox.
-std::optional<Page> readPage(const XmlElement& root, std::string& error);
+std::optional<Page> readPage(const XmlElement& root, std::string& error,
+                             doc::PageOrigin origin = doc::PageOrigin::BottomLeft);
 
 // Glyph space (y up, points) of text at (x, y) in user units under `ctm`. With `normalize`
 // the ctm's scale moves into the font size (returned in fontScale) so that the matrix keeps
