@@ -65,8 +65,9 @@ Geom::Point gridOrigin(doc::Document const& document) {
     auto const& artboards = document.artboards();
     int const active = document.activeArtboard();
     if (active < 0 || active >= static_cast<int>(artboards.size())) return {0, 0};
-    doc::ArtPoint const origin = artboards[active].rulerOrigin;
-    return {origin.x, origin.y};
+    // The ruler origin counts from the artboard's top-left corner, downwards.
+    doc::Artboard const& board = artboards[active];
+    return {board.bounds.left + board.rulerOrigin.x, board.bounds.top - board.rulerOrigin.y};
 }
 
 CursorSnap snapCursor(doc::Document const& document, SegmentIndex const& index, Geom::Point source,

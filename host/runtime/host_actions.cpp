@@ -52,16 +52,25 @@ void documentChanged(Host& host, doc::Document& document) {
     redrawWholeView(host, *document.views().front());
 }
 
-bool undo(Host& host, doc::Document& document) {
-    if (!document.undo()) return false;
+namespace {
+
+// Undo and redo bring back units too; whoever shows lengths must hear of it as of a change.
+bool stepThroughHistory(Host& host, doc::Document& document, bool (doc::Document::*step)()) {
+    const doc::RulerUnits before = document.rulerUnits();
+    if (!(document.*step)()) return false;
+    if (document.rulerUnits() != before) host.notify(kRulerUnitChangedNotifier);
     documentChanged(host, document);
     return true;
 }
 
+} // namespace
+
+bool undo(Host& host, doc::Document& document) {
+    return stepThroughHistory(host, document, &doc::Document::undo);
+}
+
 bool redo(Host& host, doc::Document& document) {
-    if (!document.redo()) return false;
-    documentChanged(host, document);
-    return true;
+    return stepThroughHistory(host, document, &doc::Document::redo);
 }
 
 void viewChanged(Host& host, doc::DocumentView& view) {
@@ -131,6 +140,15 @@ void setGridSnap(Host& host, doc::Document& document, bool on) {
 
 void switchCoordinateSystem(Host& host) {
     host.notify(kCoordinateSystemChangedNotifier);
+}
+
+bool yAxisDown(Host& host) {
+    const PreferenceValue* quad = host.preferences().find("", "isRulerIn4thQuad");
+    return !(quad && typeOf(*quad) == PreferenceType::Bool) || std::get<bool>(*quad);
+}
+
+doc::PageOrigin pageOrigin(Host& host) {
+    return yAxisDown(host) ? doc::PageOrigin::TopLeft : doc::PageOrigin::BottomLeft;
 }
 
 } // namespace gw::actions

@@ -23,7 +23,8 @@ void closeDocument(Host& host, doc::Document& document);
 // After art was changed by the host (moved, locked, hidden, undone): "Document Changed" and a
 // redraw of the first view.
 void documentChanged(Host& host, doc::Document& document);
-// Undoes or redoes the latest step, then as documentChanged; false when there is none.
+// Undoes or redoes the latest step, then as documentChanged; false when there is none. A step
+// that brings other ruler units back sends "Ruler Unit Changed" first.
 bool undo(Host& host, doc::Document& document);
 bool redo(Host& host, doc::Document& document);
 // After a view was zoomed, scrolled or resized: "Document View Changed" and a redraw of it.
@@ -52,6 +53,12 @@ void setGridShown(Host& host, doc::Document& document, bool on);
 void setGridSnap(Host& host, doc::Document& document, bool on);
 // Between document and artboard coordinates: "Current Coordinate System Changed".
 void switchCoordinateSystem(Host& host);
+
+// Whether a person reads y growing downwards: the host's "isRulerIn4thQuad" preference, on
+// when it has none. The module reads it at start-up; new and opened documents put their
+// artwork origin at the page corner that makes both agree.
+bool yAxisDown(Host& host);
+doc::PageOrigin pageOrigin(Host& host);
 
 } // namespace actions
 } // namespace gw

@@ -13,6 +13,7 @@ HostErr ToolEvents::choose(Tool* tool) {
     if (tool == before) return kNoErr;
     // A press cannot outlive the tool it began with.
     buttonDown_ = false;
+    tracked_.reset();
     objects.selectedTool = tool;
     HostErr result = kNoErr;
     if (before) result = send(before, kDeselectSelector, nullptr, {});
@@ -24,14 +25,26 @@ Tool* ToolEvents::current() const {
     return host_.objects().selectedTool;
 }
 
+HostErr ToolEvents::reselect() {
+    Tool* tool = current();
+    if (!tool) return kNoErr;
+    choose(nullptr);
+    return choose(tool);
+}
+
 HostErr ToolEvents::move(doc::DocumentView& view, doc::ViewPoint at) {
     Tool* tool = current();
+    tracked_ = Tracked{&view, at};
     if (buttonDown_) return send(tool, kMouseDragSelector, &view, at);
     if (!tool || !(tool->options & kToolWantsToTrackCursor)) return kNoErr;
     return send(tool, kTrackCursorSelector, &view, at);
 }
 
 HostErr ToolEvents::down(doc::DocumentView& view, doc::ViewPoint at) {
+    // A pointer that jumped (a tablet, a warp) gets the movement a mouse would have reported,
+    // so the tool snaps where the press is and not where it last saw the cursor.
+    if (!buttonDown_ && !(tracked_ && tracked_->view == &view && tracked_->at == at))
+        move(view, at);
     buttonDown_ = true;
     return send(current(), kMouseDownSelector, &view, at);
 }
@@ -39,6 +52,7 @@ HostErr ToolEvents::down(doc::DocumentView& view, doc::ViewPoint at) {
 HostErr ToolEvents::up(doc::DocumentView& view, doc::ViewPoint at) {
     // A release without a press still reaches the tool: two-click mode counts releases.
     buttonDown_ = false;
+    tracked_ = Tracked{&view, at};
     return send(current(), kMouseUpSelector, &view, at);
 }
 

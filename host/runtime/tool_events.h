@@ -7,6 +7,8 @@
 #include "host/document/view.h"
 #include "hostapi/types.h"
 
+#include <optional>
+
 namespace gw {
 
 class Host;
@@ -20,12 +22,16 @@ class ToolEvents {
     // one. Choosing the current tool again sends nothing; null chooses no tool.
     HostErr choose(Tool* tool);
     Tool* current() const;
+    // The drawing under the current tool was replaced: "AI Deselect" and "AI Select" again, so
+    // the tool keeps nothing it saw of the old one.
+    HostErr reselect();
 
     // The cursor at a view pixel: "AI Mouse Drag" while the button is down, otherwise
     // "AI Track Cursor" for a tool that asked to track the cursor.
     HostErr move(doc::DocumentView& view, doc::ViewPoint at);
-    HostErr down(doc::DocumentView& view, doc::ViewPoint at); // "AI Mouse Down"
-    HostErr up(doc::DocumentView& view, doc::ViewPoint at);   // "AI Mouse Up"
+    // "AI Mouse Down", after the move to `at` when the cursor was last somewhere else.
+    HostErr down(doc::DocumentView& view, doc::ViewPoint at);
+    HostErr up(doc::DocumentView& view, doc::ViewPoint at); // "AI Mouse Up"
     bool buttonDown() const { return buttonDown_; }
 
     // "AI Edit Options" to `tool` (a double-click on it in the toolbox).
@@ -36,8 +42,14 @@ class ToolEvents {
   private:
     HostErr send(Tool* tool, const char* selector, doc::DocumentView* view, doc::ViewPoint at);
 
+    struct Tracked {
+        doc::DocumentView* view;
+        doc::ViewPoint at;
+    };
+
     Host& host_;
     bool buttonDown_ = false;
+    std::optional<Tracked> tracked_; // where the tool last heard the cursor was
 };
 
 } // namespace gw

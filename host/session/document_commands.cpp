@@ -31,7 +31,7 @@ doc::DocumentView& firstView(doc::Document& document) {
 void open(Session& session, const Arguments& args) {
     expectArguments(args, 1, 1, "open FILE.svg");
     session.host(); // a host must be running before anything is read
-    svg::ImportResult result = svg::importSvgFile(args[0]);
+    svg::ImportResult result = svg::importSvgFile(args[0], actions::pageOrigin(session.host()));
     if (!result) throw ScriptError(result.error->text());
     // What was left out, or is kept but not shown, as a person would read it in the status line.
     for (const svg::ImportWarning& w : result.warnings)
@@ -51,7 +51,9 @@ void newDocument(Session& session, const Arguments& args) {
     const double width = realNumber(args[0], "the page width in points");
     const double height = realNumber(args[1], "the page height in points");
     if (!(width > 0 && height > 0)) throw ScriptError("a page needs a width and height above 0");
-    actions::openDocument(session.host(), doc::Document::createBlank(float(width), float(height)));
+    Host& host = session.host();
+    actions::openDocument(
+        host, doc::Document::createBlank(float(width), float(height), actions::pageOrigin(host)));
 }
 
 // view W H [zoom Z] [origin X Y]: without zoom and origin the document fits the view; a zoom

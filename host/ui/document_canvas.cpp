@@ -544,8 +544,14 @@ void DocumentCanvas::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_BracketRight) {
-        tools_.increaseDiameter();
+        // A module's tool switches on the key itself; without one the host tells the modules.
+        const Tool* tool = tools_.current();
+        if (tool && tool->owner)
+            tools_.increaseDiameter();
+        else
+            actions::switchCoordinateSystem(host_);
         afterToolMessage();
+        emit coordinatesToggled();
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);

@@ -50,6 +50,8 @@ class DocumentCanvas : public QAbstractScrollArea {
     void setRulersShown(bool shown);
     void setArtboardCoordinates(bool on);
     void refreshRulers(); // after the units changed
+    const Ruler& horizontalRuler() const { return *horizontalRuler_; }
+    const Ruler& verticalRuler() const { return *verticalRuler_; }
 
     // The current tool changed: its cursor, and no gesture left half done.
     void toolChanged();
@@ -63,6 +65,8 @@ class DocumentCanvas : public QAbstractScrollArea {
     void selectionChanged();
     void documentEdited(); // a host tool changed the art
     void zoomChanged(double pixelsPerPoint);
+    // The "]" key switched between document and artboard coordinates; the module knows.
+    void coordinatesToggled();
 
   protected:
     void paintEvent(QPaintEvent* event) override;

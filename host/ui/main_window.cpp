@@ -3,6 +3,8 @@
 #include "host/runtime/host.h"
 #include "host/runtime/host_actions.h"
 #include "host/runtime/host_objects.h"
+#include "host/runtime/loaded_module.h"
+#include "host/runtime/preference_store.h"
 #include "host/svg/svg_export.h"
 #include "host/svg/svg_import.h"
 #include "host/ui/artwork_painter.h"
@@ -15,14 +17,23 @@
 #include "host/ui/toolbox.h"
 
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStatusBar>
+
+#include <algorithm>
+#include <cmath>
 
 namespace gw::ui {
 
@@ -30,13 +41,21 @@ namespace {
 
 constexpr const char kSvgFilter[] = "SVG drawings (*.svg)";
 
-QString hintFor(const Tool* tool) {
+// The module keeps its settings to itself while it runs; what it started with is in the store.
+bool clickAndDrag(Host& host, const Tool& tool) {
+    const PreferenceValue* value = host.preferences().find(tool.owner->name, "click_drag");
+    return value && typeOf(*value) == PreferenceType::Bool && std::get<bool>(*value);
+}
+
+QString hintFor(Host& host, const Tool* tool) {
     if (!tool) return QObject::tr("Choose a tool in the toolbox");
     if (tool->owner)
         return QString::fromStdString(tool->title) +
-               QObject::tr(": click to start and click to finish; Shift keeps to 45\u00b0 steps, "
-                           "Alt grabs an end or deletes a label. Double-click the tool for its "
-                           "options");
+               (clickAndDrag(host, *tool)
+                    ? QObject::tr(": press at the start, drag and release at the end")
+                    : QObject::tr(": click to start and click to finish")) +
+               QObject::tr("; Shift keeps to 45\u00b0 steps, Alt grabs an end or deletes a "
+                           "label. Double-click the tool for its options");
     if (tool->name == "Selection Tool")
         return QObject::tr("Click to select, Shift-click to add or remove, drag to move; drag "
                            "on empty canvas for a marquee (with Alt: anchor points only)");
@@ -51,7 +70,8 @@ MainWindow::MainWindow(Host& host, QWidget* parent)
     : QMainWindow(parent), host_(host), tools_(host),
       canvas_(new DocumentCanvas(host, tools_, this)), toolbox_(new Toolbox(this)),
       infoPanel_(new InfoPanel(this)), clock_(new HostClock(host, this)),
-      zoomLabel_(new QLabel(this)), unitsLabel_(new QLabel(this)) {
+      zoomLabel_(new QLabel(this)), unitsLabel_(new QLabel(this)),
+      coordinatesLabel_(new QLabel(this)) {
     setObjectName("mainWindow");
     setCentralWidget(canvas_);
     setDockOptions(QMainWindow::AnimatedDocks);
@@ -77,6 +97,8 @@ MainWindow::MainWindow(Host& host, QWidget* parent)
                              QDockWidget::DockWidgetClosable);
     addDockWidget(Qt::RightDockWidgetArea, measureDock);
 
+    coordinatesLabel_->setObjectName("coordinatesStatus");
+    statusBar()->addPermanentWidget(coordinatesLabel_);
     statusBar()->addPermanentWidget(unitsLabel_);
     statusBar()->addPermanentWidget(zoomLabel_);
     // Long hints must not squeeze the zoom to a digit.
@@ -102,6 +124,12 @@ MainWindow::MainWindow(Host& host, QWidget* parent)
     connect(canvas_, &DocumentCanvas::selectionChanged, this, &MainWindow::selectionChanged);
     connect(canvas_, &DocumentCanvas::documentEdited, this, &MainWindow::selectionChanged);
     connect(canvas_, &DocumentCanvas::zoomChanged, this, [this] { refreshStatus(); });
+    connect(canvas_, &DocumentCanvas::coordinatesToggled, this, [this] {
+        artboardCoordinates_ = !artboardCoordinates_;
+        canvas_->setArtboardCoordinates(artboardCoordinates_);
+        refreshActions();
+        afterHostCommand();
+    });
     connect(clock_, &HostClock::ticked, canvas_, &DocumentCanvas::flush);
 
     QSettings settings;
@@ -166,7 +194,7 @@ bool MainWindow::maybeSave() {
 
 bool MainWindow::openFile(const QString& path) {
     // Read first: a drawing that cannot be read must not cost the one that is open.
-    svg::ImportResult result = svg::importSvgFile(path.toStdString());
+    svg::ImportResult result = svg::importSvgFile(path.toStdString(), actions::pageOrigin(host_));
     if (!result) {
         showError(
             tr("Cannot open the drawing"),
@@ -176,20 +204,9 @@ bool MainWindow::openFile(const QString& path) {
     }
     if (!maybeSave()) return false;
     if (doc::Document* open = canvas_->document()) actions::closeDocument(host_, *open);
-
     result.document->filePath = QFileInfo(path).absoluteFilePath().toStdString();
-    doc::DocumentView& view = *result.document->views().front();
-    const QSize size = canvas_->viewSize();
-    view.setSize(size.width(), size.height());
-    view.grid.shown = gridShown_;
-    view.grid.snap = gridSnap_;
-    doc::Document& document = actions::openDocument(host_, std::move(result.document));
-    savedForm_ = svg::exportSvg(document);
+    showDocument(std::move(result.document));
     recent_.add(path);
-    canvas_->documentReplaced();
-    selectionChanged();
-    refreshTitle();
-    refreshActions();
     if (result.warnings.empty())
         statusBar()->showMessage(tr("Opened %1").arg(QFileInfo(path).fileName()), 4000);
     else // named once, and kept on screen until the next message
@@ -200,16 +217,45 @@ bool MainWindow::openFile(const QString& path) {
     return true;
 }
 
+bool MainWindow::newDocument(float width, float height, doc::RulerUnits units) {
+    if (!closeDocument()) return false;
+    auto blank = doc::Document::createBlank(width, height, actions::pageOrigin(host_));
+    blank->setRulerUnits(units);
+    blank->clearUndo();
+    showDocument(std::move(blank));
+    return true;
+}
+
+void MainWindow::showDocument(std::unique_ptr<doc::Document> opened) {
+    doc::DocumentView& view = *opened->views().front();
+    const QSize size = canvas_->viewSize();
+    view.setSize(size.width(), size.height());
+    view.grid.shown = gridShown_;
+    view.grid.snap = gridSnap_;
+    doc::Document& document = actions::openDocument(host_, std::move(opened));
+    savedForm_ = svg::exportSvg(document);
+    checkedVersion_ = UINT64_MAX;
+    documentReplaced();
+}
+
+void MainWindow::documentReplaced() {
+    // Nothing the tool or the panel knew of the drawing before may outlive it.
+    host_.objects().infoValues.clear();
+    cursor_.reset();
+    tools_.reselect();
+    canvas_->documentReplaced();
+    selectionChanged();
+    refreshTitle();
+    refreshActions();
+}
+
 bool MainWindow::closeDocument() {
     doc::Document* document = canvas_->document();
     if (!document) return true;
     if (!maybeSave()) return false;
     actions::closeDocument(host_, *document);
     savedForm_.clear();
-    canvas_->documentReplaced();
-    selectionChanged();
-    refreshTitle();
-    refreshActions();
+    documentReplaced();
     return true;
 }
 
@@ -222,29 +268,75 @@ bool MainWindow::saveTo(const QString& path) {
     }
     document->filePath = QFileInfo(path).absoluteFilePath().toStdString();
     savedForm_ = savedForm();
+    checkedVersion_ = UINT64_MAX; // compare again with what was saved
     recent_.add(path);
     refreshTitle();
     statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), 4000);
     return true;
 }
 
-bool MainWindow::exportPng(const QString& path) {
+bool MainWindow::exportPng(const QString& path, PngExport options) {
     doc::Document* document = canvas_->document();
     doc::DocumentView* view = canvas_->view();
     if (!document || !view) return false;
-    // The drawing and the measurements as they are on screen, without selection marks.
+    // The view is framed for the picture and put back at once, with no message in between,
+    // so the modules draw their annotations as they would on screen.
+    const doc::DocumentView shown = *view;
+    const double scale = std::clamp(options.pixelsPerInch, 18, 2400) / 72.0;
+    if (options.area == PngExport::Area::Page) {
+        const doc::ArtRect page = document->documentRect();
+        view->setZoom(scale);
+        view->setOrigin({page.left, page.top});
+        view->setSize(int(std::ceil(page.width() * scale)), int(std::ceil(page.height() * scale)));
+    } else {
+        view->setZoom(shown.zoom() * scale);
+        view->setSize(int(std::ceil(shown.width() * scale)),
+                      int(std::ceil(shown.height() * scale)));
+    }
+    // The drawing and the measurements, without selection marks.
     QImage image(view->width(), view->height(), QImage::Format_RGB32);
-    {
+    if (!image.isNull()) {
         QPainter painter(&image);
         ArtworkPainter(*document, *view).paint(painter);
         paintAnnotations(painter, *document, *view);
     }
-    if (!image.save(path, "PNG")) {
+    *view = shown;
+    if (image.isNull() || !image.save(path, "PNG")) {
         showError(tr("Cannot export"), tr("\u201c%1\u201d could not be written.").arg(path));
         return false;
     }
     statusBar()->showMessage(tr("Exported %1").arg(QFileInfo(path).fileName()), 4000);
     return true;
+}
+
+void MainWindow::newDrawing() {
+    // The page size in the units lengths are shown in, as a designer thinks of it.
+    const doc::RulerUnits units = actions::currentRulerUnits(host_);
+    const double perUnit = pointsPerUnit(units);
+    QDialog dialog(this);
+    dialog.setObjectName("newDocumentDialog");
+    dialog.setWindowTitle(tr("New Drawing"));
+    auto* form = new QFormLayout(&dialog);
+    auto sizeBox = [&](const char* name, double points) {
+        auto* box = new QDoubleSpinBox(&dialog);
+        box->setObjectName(name);
+        box->setDecimals(units == doc::RulerUnits::Points || units == doc::RulerUnits::Pixels ? 0
+                                                                                              : 2);
+        box->setRange(1 / perUnit, 16383 / perUnit);
+        box->setValue(points / perUnit);
+        box->setSuffix(QString(" ") + unitSuffix(units));
+        return box;
+    };
+    QDoubleSpinBox* width = sizeBox("width", 612);
+    QDoubleSpinBox* height = sizeBox("height", 792);
+    form->addRow(tr("Width:"), width);
+    form->addRow(tr("Height:"), height);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return;
+    newDocument(float(width->value() * perUnit), float(height->value() * perUnit), units);
 }
 
 void MainWindow::open() {
@@ -277,6 +369,26 @@ void MainWindow::saveAs() {
 void MainWindow::exportImage() {
     doc::Document* document = canvas_->document();
     if (!document) return;
+    QDialog dialog(this);
+    dialog.setObjectName("exportPngDialog");
+    dialog.setWindowTitle(tr("Export PNG"));
+    auto* form = new QFormLayout(&dialog);
+    auto* page = new QRadioButton(tr("The &page"), &dialog);
+    auto* view = new QRadioButton(tr("What the &view shows"), &dialog);
+    page->setChecked(true);
+    form->addRow(tr("Export:"), page);
+    form->addRow(QString(), view);
+    auto* resolution = new QSpinBox(&dialog);
+    resolution->setRange(18, 2400);
+    resolution->setValue(144);
+    resolution->setSuffix(tr(" pixels per inch"));
+    form->addRow(tr("&Resolution:"), resolution);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return;
+
     QString suggested = QString::fromStdString(document->filePath);
     suggested = suggested.isEmpty() ? "drawing.png"
                                     : QFileInfo(suggested).path() + "/" +
@@ -285,7 +397,8 @@ void MainWindow::exportImage() {
         QFileDialog::getSaveFileName(this, tr("Export PNG"), suggested, tr("PNG images (*.png)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += ".png";
-    exportPng(path);
+    exportPng(path, {page->isChecked() ? PngExport::Area::Page : PngExport::Area::View,
+                     resolution->value()});
 }
 
 // ---- editing ---------------------------------------------------------------------------------
@@ -300,7 +413,9 @@ void MainWindow::redo() {
 
 void MainWindow::historyCommand(bool (*command)(Host&, doc::Document&)) {
     doc::Document* document = canvas_->document();
-    if (document && command(host_, *document)) showChangedArtwork();
+    if (!document || !command(host_, *document)) return;
+    canvas_->refreshRulers(); // the step may have brought other units back
+    showChangedArtwork();
 }
 
 void MainWindow::selectAll() {
@@ -380,6 +495,7 @@ void MainWindow::afterHostCommand() {
     refreshInfo();
     refreshActions();
     refreshStatus();
+    refreshTitle();
 }
 
 void MainWindow::refreshInfo() {
@@ -404,9 +520,18 @@ void MainWindow::refreshTitle() {
         const QString name = document->filePath.empty()
                                  ? tr("Untitled")
                                  : QFileInfo(QString::fromStdString(document->filePath)).fileName();
-        title = name + QString::fromUtf8(" \u2014 ") + title;
+        title = name + "[*]" + QString::fromUtf8(" \u2014 ") + title;
+        // Exported again only when the drawing changed since the last look.
+        if (document->version() != checkedVersion_) {
+            checkedVersion_ = document->version();
+            modified_ = savedForm() != savedForm_;
+        }
+    } else {
+        modified_ = false;
+        checkedVersion_ = UINT64_MAX;
     }
     setWindowTitle(title);
+    setWindowModified(modified_);
 }
 
 void MainWindow::refreshActions() {
@@ -429,6 +554,10 @@ void MainWindow::refreshActions() {
             tool && tool->owner ? tr("%1 Options\u2026").arg(QString::fromStdString(tool->title))
                                 : tr("Tool Options\u2026"));
     }
+    for (const auto& [name, on] : {std::pair{"coordinatesDocument", !artboardCoordinates_},
+                                   std::pair{"coordinatesArtboard", artboardCoordinates_}})
+        if (auto found = actions_.find(name); found != actions_.end())
+            found->second->setChecked(on);
     const doc::RulerUnits units = actions::currentRulerUnits(host_);
     for (const actions::UnitChoice& choice : actions::unitChoices())
         if (auto found = actions_.find("units-" + std::string(choice.name));
@@ -437,7 +566,11 @@ void MainWindow::refreshActions() {
 }
 
 void MainWindow::refreshStatus() {
-    statusBar()->showMessage(hintFor(tools_.current()));
+    statusBar()->showMessage(hintFor(host_, tools_.current()));
+    const bool down = actions::yAxisDown(host_);
+    coordinatesLabel_->setText(
+        (artboardCoordinates_ ? tr("Artboard coordinates") : tr("Document coordinates")) +
+        (down ? tr(", origin top-left, Y down") : tr(", origin bottom-left, Y up")));
     const doc::DocumentView* view = canvas_->view();
     zoomLabel_->setText(view ? tr("%1%").arg(view->zoom() * 100, 0, 'f', view->zoom() < 0.1 ? 1 : 0)
                              : QString());

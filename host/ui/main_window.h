@@ -28,6 +28,13 @@ class InfoPanel;
 class MeasurePanel;
 class Toolbox;
 
+// What File › Export PNG writes: the page or what the view shows, at a resolution in pixels per
+// inch (72: one pixel a point; for the view, its pixels as on screen).
+struct PngExport {
+    enum class Area { View, Page } area = Area::View;
+    int pixelsPerInch = 72;
+};
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -38,8 +45,10 @@ class MainWindow : public QMainWindow {
     // Opens a drawing in place of the open one. A file that cannot be read leaves everything
     // as it was and says why in a message box; false then, or when the user kept the old one.
     bool openFile(const QString& path);
+    // A blank page of width × height points in place of the open drawing.
+    bool newDocument(float width, float height, doc::RulerUnits units);
     bool saveTo(const QString& path);
-    bool exportPng(const QString& path);
+    bool exportPng(const QString& path, PngExport options = {});
     // Closes the open drawing, asking first when it has changes; false when the user declines.
     bool closeDocument();
 
@@ -69,6 +78,9 @@ class MainWindow : public QMainWindow {
                            const QKeySequence& key = {});
 
     // main_window.cpp
+    void showDocument(std::unique_ptr<doc::Document> document);
+    void documentReplaced(); // opened, closed or new: nothing of the old one stays shown
+    void newDrawing();
     void choose(Tool* tool);
     void editOptions(Tool* tool);
     void open();
@@ -112,12 +124,15 @@ class MainWindow : public QMainWindow {
     HostClock* clock_;
     QLabel* zoomLabel_;
     QLabel* unitsLabel_;
+    QLabel* coordinatesLabel_;
     QMenu* recentMenu_ = nullptr;
     QActionGroup* unitActions_ = nullptr;
     std::map<std::string, QAction*> actions_;
     std::optional<doc::ArtPoint> cursor_;
     std::optional<doc::ArtRect> selectionBounds_;
-    std::string savedForm_; // what the open drawing was when opened or last saved
+    std::string savedForm_;                // what the open drawing was when opened or last saved
+    uint64_t checkedVersion_ = UINT64_MAX; // the document version modified_ was found for
+    bool modified_ = false;
     bool artboardCoordinates_ = false;
     bool gridShown_ = false;
     bool gridSnap_ = false;

@@ -32,6 +32,8 @@ void MainWindow::buildMenus() {
 
 void MainWindow::buildFileMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&File"));
+    connect(addMenuAction(menu, tr("&New\u2026"), "fileNew", QKeySequence::New),
+            &QAction::triggered, this, &MainWindow::newDrawing);
     connect(addMenuAction(menu, tr("&Open\u2026"), "fileOpen", QKeySequence::Open),
             &QAction::triggered, this, &MainWindow::open);
     recentMenu_ = menu->addMenu(tr("Open &Recent"));

@@ -9,8 +9,7 @@ namespace gw::ui {
 RulerCoordinates::RulerCoordinates(Host& host, const doc::Document* document,
                                    bool artboardCoordinates) {
     units_ = actions::currentRulerUnits(host);
-    const PreferenceValue* quad = host.preferences().find("", "isRulerIn4thQuad");
-    if (quad && typeOf(*quad) == PreferenceType::Bool) yDown_ = std::get<bool>(*quad);
+    yDown_ = actions::yAxisDown(host);
     if (!artboardCoordinates || !document) return;
     const auto& artboards = document->artboards();
     const int active = document->activeArtboard();

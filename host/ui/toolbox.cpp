@@ -17,12 +17,24 @@ namespace {
 
 constexpr int kButtonSize = 36;
 
-// Keys designers already know for the host's own tools.
-QKeySequence shortcutFor(const Tool& tool) {
-    if (tool.owner) return {};
-    if (tool.name == "Selection Tool") return QKeySequence(Qt::Key_V);
-    if (tool.name == "Adobe Eyedropper Tool") return QKeySequence(Qt::Key_I);
-    return {};
+// Keys designers already know for the host's own tools; a module's tool takes the first
+// letter of its title that no other tool has.
+QKeySequence shortcutFor(const Tool& tool, std::vector<QChar>& taken) {
+    QChar key;
+    if (tool.name == "Selection Tool")
+        key = 'V';
+    else if (tool.name == "Adobe Eyedropper Tool")
+        key = 'I';
+    else if (tool.owner)
+        for (QChar letter : QString::fromStdString(tool.title).toUpper())
+            if (letter >= 'A' && letter <= 'Z' &&
+                std::find(taken.begin(), taken.end(), letter) == taken.end()) {
+                key = letter;
+                break;
+            }
+    if (key.isNull()) return {};
+    taken.push_back(key);
+    return QKeySequence(QString(key));
 }
 
 QFrame* groupSeparator(QWidget* parent) {
@@ -53,6 +65,7 @@ void Toolbox::setTools(const std::vector<Tool*>& tools) {
         delete item;
     }
 
+    std::vector<QChar> takenKeys{'V', 'I'}; // the host's own, whatever order the tools come in
     std::vector<int> groups;
     for (const Tool* tool : tools)
         if (std::find(groups.begin(), groups.end(), tool->group) == groups.end())
@@ -74,7 +87,7 @@ void Toolbox::setTools(const std::vector<Tool*>& tools) {
                 button->setIcon(icon);
             QString tip =
                 QString::fromStdString(tool->tooltip.empty() ? tool->name : tool->tooltip);
-            if (const QKeySequence key = shortcutFor(*tool); !key.isEmpty()) {
+            if (const QKeySequence key = shortcutFor(*tool, takenKeys); !key.isEmpty()) {
                 button->setShortcut(key);
                 tip += " (" + key.toString(QKeySequence::NativeText) + ")";
             }

@@ -23,21 +23,21 @@ const char* const kDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1
 TEST(DocumentCommandsTest, SnapshotShowsTheArtworkInTheView) {
     const SessionRun run = RunSession("start\n"
                                       "open page.svg\n"
-                                      "view 240 240 zoom 2 origin -10 110\n"
+                                      "view 240 240 zoom 2 origin -10 10\n"
                                       "snapshot shot.png\n"
                                       "quit\n",
                                       {.files = {{"page.svg", kDrawing}}});
     ASSERT_EQ(run.exitCode, 0) << run.describe();
     const QImage shot(QString::fromStdString((run.workingFolder / "shot.png").string()));
     ASSERT_EQ(shot.size(), QSize(240, 240));
-    // h = (x + 10) · 2, v = (110 − y) · 2
+    // Artwork y is minus SVG y: h = (x + 10) · 2, v = (10 + SVG y) · 2
     auto at = [&](double x, double y) {
-        return shot.pixelColor(int((x + 10) * 2), int((110 - y) * 2));
+        return shot.pixelColor(int((x + 10) * 2), int((10 + y) * 2));
     };
-    EXPECT_EQ(at(25, 25), QColor(Qt::red));
-    EXPECT_EQ(at(75, 75), QColor(Qt::white)); // hidden art is not painted
+    EXPECT_EQ(at(25, 75), QColor(Qt::red));
+    EXPECT_EQ(at(75, 25), QColor(Qt::white)); // hidden art is not painted
     EXPECT_EQ(at(50, 50), QColor(Qt::black));
-    EXPECT_EQ(at(-5, 105), QColor(204, 204, 204)); // the pasteboard around the page
+    EXPECT_EQ(at(-5, -5), QColor(204, 204, 204)); // the pasteboard around the page
 }
 
 TEST(DocumentCommandsTest, ABadDrawingStopsTheRunWithWhereAndWhat) {
@@ -87,8 +87,9 @@ TEST(DocumentCommandsTest, DumpShowsSelectionUnitsAndView) {
     const QJsonObject view = dumps[0]["views"][0].toObject();
     EXPECT_EQ(view["size"].toArray(), (QJsonArray{300, 200}));
     EXPECT_EQ(view["zoom"].toDouble(), 2);
-    // Centred: the page's centre (50, 50) at the view's centre (150, 100).
-    EXPECT_EQ(view["origin"].toArray(), (QJsonArray{-25, 100}));
+    // Centred: the page's centre (50, -50), y counting up from its top edge, at the view's
+    // centre (150, 100).
+    EXPECT_EQ(view["origin"].toArray(), (QJsonArray{-25, 0}));
     EXPECT_TRUE(view["gridSnap"].toBool());
 
     EXPECT_FALSE(artOf(dumps[1])[0].toObject().contains("selected"));

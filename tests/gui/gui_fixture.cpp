@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStandardPaths>
@@ -100,6 +101,11 @@ QPoint GuiDriver::pixelOf(doc::ArtPoint point) {
     return {at.h, at.v};
 }
 
+QPoint GuiDriver::pagePixel(QPointF onPage) {
+    const doc::ArtRect page = window_->canvas().document()->documentRect();
+    return pixelOf({float(page.left + onPage.x()), float(page.top - onPage.y())});
+}
+
 void GuiDriver::sendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button,
                           Qt::MouseButtons held, Qt::KeyboardModifiers keys) {
     QWidget& viewport = canvasViewport();
@@ -133,6 +139,16 @@ void GuiDriver::chooseToolInToolbox(const std::string& name) {
     QToolButton* button = tool ? window_->toolbox().buttonFor(tool) : nullptr;
     if (!button) throw std::runtime_error("no toolbox button for " + name);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QStringList GuiDriver::drawnTexts() const {
+    QStringList texts;
+    for (const QJsonObject& record : log) {
+        if (record["ev"].toString() != "draw") continue;
+        for (const QJsonValue& op : record["ops"].toArray())
+            if (op["op"].toString() == "text") texts << op["text"].toString();
+    }
+    return texts;
 }
 
 std::vector<QJsonObject> GuiDriver::messages(const QString& selector) const {

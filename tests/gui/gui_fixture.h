@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QJsonObject>
 #include <QPoint>
+#include <QPointF>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -35,6 +37,8 @@ class GuiDriver {
     doc::Document& openDrawing(const std::string& svg, const QString& name = "drawing.svg");
 
     QPoint pixelOf(doc::ArtPoint point);
+    // A point of the page as its SVG counts: from the top-left corner, y down, in points.
+    QPoint pagePixel(QPointF onPage);
     void moveTo(QPoint at, Qt::KeyboardModifiers keys = {});
     void press(QPoint at, Qt::KeyboardModifiers keys = {});
     void release(QPoint at, Qt::KeyboardModifiers keys = {});
@@ -44,6 +48,8 @@ class GuiDriver {
     // "message" records of one selector since the last clearLog.
     std::vector<QJsonObject> messages(const QString& selector) const;
     void clearLog() { log.clear(); }
+    // The texts the annotators drew since the last clearLog.
+    QStringList drawnTexts() const;
     std::vector<QJsonObject> log;
     std::vector<std::string> modalDialogs; // names of the modal dialogs that came up
 
@@ -57,7 +63,7 @@ class GuiDriver {
     Qt::MouseButtons buttons_ = Qt::NoButton;
 };
 
-// A page of 400 × 300 points, one user unit a point; artwork y = 300 − SVG y.
+// A page of 400 × 300 points, one user unit a point.
 std::string pageDrawing(const std::string& body);
 
 } // namespace gw::test

@@ -118,6 +118,25 @@ TEST_F(ToolEventsTest, AChangeOfToolEndsAPressSoTheNextToolTracksAgain) {
     EXPECT_EQ(selectors(), (std::vector<std::string>{"Measuring Tool: AI Track Cursor"}));
 }
 
+TEST_F(ToolEventsTest, APressWhereTheCursorWasNotTrackedToIsPrecededByTheMoveThere) {
+    events.choose(measuring);
+    received.clear();
+    events.down(view, {20, 40}); // the pointer jumped here
+    events.up(view, {20, 40});
+    events.down(view, {20, 40}); // still where the tool last saw it
+    events.up(view, {20, 40});
+    events.move(view, {30, 40});
+    events.down(view, {50, 60});
+    ASSERT_EQ(selectors(),
+              (std::vector<std::string>{
+                  "Measuring Tool: AI Track Cursor", "Measuring Tool: AI Mouse Down",
+                  "Measuring Tool: AI Mouse Up", "Measuring Tool: AI Mouse Down",
+                  "Measuring Tool: AI Mouse Up", "Measuring Tool: AI Track Cursor",
+                  "Measuring Tool: AI Track Cursor", "Measuring Tool: AI Mouse Down"}));
+    EXPECT_EQ(received[6].cursor.x, received[7].cursor.x);
+    EXPECT_EQ(received[6].cursor.y, received[7].cursor.y);
+}
+
 TEST_F(ToolEventsTest, OptionsAndTheDiameterKeyGoToTheirTool) {
     events.editOptions(quiet);
     events.increaseDiameter(); // no current tool yet: nobody

@@ -38,17 +38,6 @@ int differingPixels(const QImage& before, const QImage& after, const QRect& area
     return count;
 }
 
-// The texts the annotators drew since the log was cleared.
-QStringList drawnTexts(const GuiDriver& gui) {
-    QStringList texts;
-    for (const QJsonObject& record : gui.log) {
-        if (record["ev"].toString() != "draw") continue;
-        for (const QJsonValue& op : record["ops"].toArray())
-            if (op["op"].toString() == "text") texts << op["text"].toString();
-    }
-    return texts;
-}
-
 class WindowTest : public ::testing::Test {
   protected:
     explicit WindowTest(const std::function<void(PreferenceStore&)>& seed = {}) : gui(seed) {
@@ -60,11 +49,11 @@ class WindowTest : public ::testing::Test {
     float infoValue(int variable) { return gui.host().objects().infoValues[variable]; }
     QAction* action(const char* name) { return gui.window().findChild<QAction*>(name); }
 
-    // Two clicks with the Gaugewren Tool, from and to artwork points.
-    void measure(doc::ArtPoint from, doc::ArtPoint to) {
-        gui.click(gui.pixelOf(from));
-        gui.moveTo(gui.pixelOf(to));
-        gui.click(gui.pixelOf(to));
+    // Two clicks with the Gaugewren Tool, from and to points of the page.
+    void measure(QPointF from, QPointF to) {
+        gui.click(gui.pagePixel(from));
+        gui.moveTo(gui.pagePixel(to));
+        gui.click(gui.pagePixel(to));
     }
 
     GuiDriver gui;
@@ -92,12 +81,12 @@ TEST_F(WindowTest, TwoClicksMakeAMeasurementWhoseReadoutIsDrawnOnTheCanvas) {
     gui.chooseToolInToolbox("Gaugewren Tool");
     const QImage before = gui.window().canvas().image().copy();
     gui.clearLog();
-    measure({50, 250}, {150, 250});
+    measure({50, 50}, {150, 50});
 
     EXPECT_EQ(gui.messages("AI Mouse Up").size(), 2u);
     EXPECT_FALSE(gui.messages("AI Track Cursor").empty());
     EXPECT_FALSE(gui.messages("AI Draw").empty());
-    const QPoint start = gui.pixelOf({50, 250}), end = gui.pixelOf({150, 250});
+    const QPoint start = gui.pagePixel({50, 50}), end = gui.pagePixel({150, 50});
     const QImage after = gui.window().canvas().image();
     EXPECT_GT(differingPixels(before, after, QRect(end - QPoint(12, 12), QSize(25, 25))), 5)
         << "the line does not reach the end point";
@@ -112,7 +101,7 @@ TEST(WindowWithoutDrawing, AToolChosenBeforeADrawingIsOpenMeasuresOnTheDrawingOp
     gui.chooseToolInToolbox("Gaugewren Tool");
     gui.openDrawing(kDrawing);
     const QImage before = gui.window().canvas().image().copy();
-    const QPoint start = gui.pixelOf({50, 250}), end = gui.pixelOf({150, 250});
+    const QPoint start = gui.pagePixel({50, 50}), end = gui.pagePixel({150, 50});
     gui.click(start);
     gui.moveTo(end);
     gui.click(end);
@@ -130,8 +119,8 @@ TEST(WindowWithoutDrawing, ArtTheModuleMakesAppearOnTheCanvas) {
         R"(stroke="#1f5fbf"/>)"));
     gui.window().findChild<QAction*>("viewActualSize")->trigger();
     gui.chooseToolInToolbox("Gaugewren Tool");
-    const QPoint anchor = gui.pixelOf({200, 150});
-    const QPoint away = gui.pixelOf({380, 20});
+    const QPoint anchor = gui.pagePixel({200, 150});
+    const QPoint away = gui.pagePixel({380, 280});
     gui.moveTo(away);
     const QImage before = gui.window().canvas().image().copy();
     const std::size_t artBefore = document.matchArt(std::vector<doc::MatchSpec>{{}}).size();
@@ -184,9 +173,9 @@ class ModifierTest : public WindowTest {
 
 TEST_F(ModifierTest, ShiftAndAltHeldOrReleasedReachTheToolAtTheNextMove) {
     gui.chooseToolInToolbox("Gaugewren Tool");
-    const doc::ArtPoint start{50, 150};
-    const QPoint slanted = gui.pixelOf({150, 180}); // about 17 degrees up
-    gui.click(gui.pixelOf(start));
+    const QPointF start{50, 150};
+    const QPoint slanted = gui.pagePixel({150, 120}); // about 17 degrees up
+    gui.click(gui.pagePixel(start));
 
     gui.moveTo(slanted, Qt::ShiftModifier);
     EXPECT_FLOAT_EQ(infoValue(5), 0) << "Shift constrains to 0, 45 or 90 degrees";
@@ -223,12 +212,12 @@ TEST_F(WindowTest, TheDiameterKeyReachesTheTool) {
 
 TEST_F(WindowTest, TheUnitsMenuChangesTheUnitsOfTheReadoutsAndTheInfoPanel) {
     gui.chooseToolInToolbox("Gaugewren Tool");
-    measure({50, 250}, {150, 250});
-    ASSERT_TRUE(drawnTexts(gui).join(' ').contains(" pt"));
+    measure({50, 50}, {150, 50});
+    ASSERT_TRUE(gui.drawnTexts().join(' ').contains(" pt"));
 
     gui.clearLog();
     action("units-millimeters")->trigger();
-    const QString texts = drawnTexts(gui).join(' ');
+    const QString texts = gui.drawnTexts().join(' ');
     EXPECT_TRUE(texts.contains(" mm")) << texts.toStdString();
     EXPECT_FALSE(texts.contains(" pt")) << texts.toStdString();
     EXPECT_EQ(gui.window().infoPanel().readout().distance, "35.278 mm");
@@ -237,7 +226,7 @@ TEST_F(WindowTest, TheUnitsMenuChangesTheUnitsOfTheReadoutsAndTheInfoPanel) {
 
 TEST_F(WindowTest, SmartGuidesFromTheViewMenuSnapTheLineToTheGuideAt45Degrees) {
     gui.chooseToolInToolbox("Gaugewren Tool");
-    const QPoint start = gui.pixelOf({50, 100});
+    const QPoint start = gui.pagePixel({50, 200});
     const QPoint nearly45 = start + QPoint(100, -98); // 1.4 pixels off the 45-degree line
     gui.click(start);
     gui.moveTo(nearly45);
@@ -256,7 +245,7 @@ TEST_F(WindowTest, DraggingSelectedArtMovesItOnceDoneAndTheEditMenuUndoesAndRedo
     doc::Document& document = *gui.window().canvas().document();
     const doc::Art& box = *document.findById("box");
     const doc::ArtPoint corner = box.anchors()[0].point;
-    const QPoint edge = gui.pixelOf({300, 200}); // the top edge
+    const QPoint edge = gui.pagePixel({300, 100}); // the top edge
     gui.clearLog();
     gui.moveTo(edge);
     gui.press(edge);

@@ -9,7 +9,7 @@ SessionRun RunOnDrawing(const std::string& drawing, const std::string& prefs,
     const std::string script = prefs +
                                "start\n"
                                "open drawing.svg\n"
-                               "view 400 400 zoom 1 origin 0 400\n"
+                               "view 400 400 zoom 1 origin 0 0\n"
                                "tool \"Gaugewren Tool\"\n" +
                                body + "quit\n";
     SessionOptions options;

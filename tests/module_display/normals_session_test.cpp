@@ -142,9 +142,10 @@ TEST(SegmentNormals, HugeRadiusIsDrawnShortenedAndConvertedToThePageEdge) {
     const QJsonArray foot = anchors[0].toObject().value("point").toArray();
     const QJsonArray end = anchors[1].toObject().value("point").toArray();
     EXPECT_NEAR(foot[0].toDouble(), 200, 0.5);
-    EXPECT_NEAR(foot[1].toDouble(), 200, 0.5);
+    // Artwork y counts up from the page's top edge: SVG y 200 is -200.
+    EXPECT_NEAR(foot[1].toDouble(), -200, 0.5);
     EXPECT_NEAR(end[0].toDouble(), 200, 0.5);
-    EXPECT_DOUBLE_EQ(end[1].toDouble(), 0) << "clipped at the page's bottom edge";
+    EXPECT_DOUBLE_EQ(end[1].toDouble(), -400) << "clipped at the page's bottom edge";
     const QJsonObject style = path.value("style").toObject();
     EXPECT_EQ(style.value("fill"), QJsonValue::Null);
     EXPECT_EQ(style.value("stroke").toObject().value("gray").toDouble(), 1);
@@ -196,7 +197,7 @@ TEST(SegmentNormals, ZeroSpeedSpotConvertsToAPointOnTheCurve) {
     const QJsonArray anchors = point.value("anchors").toArray();
     ASSERT_EQ(anchors.size(), 2);
     for (const QJsonValue& anchor : anchors)
-        EXPECT_EQ(anchor.toObject().value("point").toArray(), (QJsonArray{50, 100}));
+        EXPECT_EQ(anchor.toObject().value("point").toArray(), (QJsonArray{50, -300}));
 }
 
 // The current layer is the locked, empty top one; the wave lies on the one below.

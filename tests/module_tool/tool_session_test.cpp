@@ -16,7 +16,7 @@ using gw::test::RunSession;
 using gw::test::SessionRun;
 
 // A document the view shows at zoom 1: view pixel (h, v) is artwork point (h, 400 - v).
-const std::string kDocument = "new 400 400\nview 400 400 zoom 1 origin 0 400\n";
+const std::string kDocument = "new 400 400\nview 400 400 zoom 1 origin 0 0\n";
 const std::string kTool = "tool \"Gaugewren Tool\"\n";
 // Separates the parts of a script whose records a test compares.
 const std::string kMark = "dump prefs\n";
@@ -162,7 +162,8 @@ TEST(ToolSession, TheInfoPanelFollowsTheLiveMeasure) {
     ASSERT_FALSE(infos.empty()) << run.describe();
     const QJsonObject values = infos.back().value("values").toObject();
     EXPECT_DOUBLE_EQ(values.value("15").toDouble(), 40);
-    EXPECT_DOUBLE_EQ(values.value("16").toDouble(), 50);
+    // Info values are artwork coordinates, whose y counts up from the page's top edge.
+    EXPECT_DOUBLE_EQ(values.value("16").toDouble(), -350);
     EXPECT_DOUBLE_EQ(values.value("2").toDouble(), 30);
     EXPECT_DOUBLE_EQ(values.value("3").toDouble(), -40);
     EXPECT_NEAR(values.value("5").toDouble(), 53.130, 1e-3);
@@ -298,20 +299,23 @@ TEST(ToolSession, AltClickOnALabelDeletesItsMeasureAndWithShiftAll) {
 TEST(ToolSession, TheDiameterKeySwitchesGlidescanToArtboardCoordinates) {
     gw::test::SessionOptions options;
     options.files["path.svg"] =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400pt" height="400pt" viewBox="0 0 400 400">)"
-        R"(<path id="p" d="M 100 300 L 300 300" stroke="black" fill="none"/></svg>)";
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:gw="urn:gaugewren:svg:1" width="400pt" )"
+        R"(height="400pt" viewBox="0 0 400 400"><metadata><gw:document ruler-units="3">)"
+        // An artboard whose top-left corner is (50, 50) on the page, stored from the bottom.
+        R"(<gw:artboard name="A" bounds="50 350 350 50" ruler-origin="0 0"/></gw:document>)"
+        R"(</metadata><path id="p" d="M 100 300 L 300 300" stroke="black" fill="none"/></svg>)";
     const SessionRun run =
-        RunSession("start\nopen path.svg\nview 400 400 zoom 1 origin 0 400\n" + kTool +
+        RunSession("start\nopen path.svg\nview 400 400 zoom 1 origin 0 0\n" + kTool +
                        "move 100 300\n" + kMark + "increase-diameter\nmove 101 300\nmove 100 300\n",
                    options);
     ASSERT_EQ(run.exitCode, 0) << run.describe();
     const auto parts = Parts(run);
-    // The host's rulers count y downwards, so the anchor at (100, 100) reads Y -100 on the
-    // document and 300 below the top of its artboard.
-    EXPECT_TRUE(DrawsText(parts[0], "-100 pt")) << run.describe();
-    EXPECT_FALSE(DrawsText(parts[0], "300 pt"));
-    EXPECT_TRUE(DrawsText(parts[1], "300 pt")) << run.describe();
-    EXPECT_FALSE(DrawsText(parts[1], "-100 pt"));
+    // Counted from the page's top-left corner, y down, the anchor reads as the file has it,
+    // (100, 300); from the artboard's, (50, 250).
+    EXPECT_TRUE(DrawsText(parts[0], "300 pt")) << run.describe();
+    EXPECT_FALSE(DrawsText(parts[0], "250 pt"));
+    EXPECT_TRUE(DrawsText(parts[1], "250 pt")) << run.describe();
+    EXPECT_FALSE(DrawsText(parts[1], "300 pt"));
 }
 
 } // namespace
