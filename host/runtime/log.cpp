@@ -5,22 +5,26 @@
 namespace gw {
 
 namespace {
-ObservationLog::Sink& sink() {
+ObservationLog::Sink& installedSink() {
     static ObservationLog::Sink instance;
     return instance;
 }
 } // namespace
 
 void ObservationLog::setSink(Sink newSink) {
-    sink() = std::move(newSink);
+    installedSink() = std::move(newSink);
+}
+
+ObservationLog::Sink ObservationLog::sink() {
+    return installedSink();
 }
 
 bool ObservationLog::enabled() {
-    return static_cast<bool>(sink());
+    return static_cast<bool>(installedSink());
 }
 
 void ObservationLog::record(const QJsonObject& record) {
-    if (sink()) sink()(record);
+    if (installedSink()) installedSink()(record);
 }
 
 double loggable(float value) {

@@ -12,6 +12,7 @@ class ObservationLog {
   public:
     using Sink = std::function<void(const QJsonObject&)>;
     static void setSink(Sink sink);
+    static Sink sink(); // the one in place, so a listener can hand records on to it
     static bool enabled();
     static void record(const QJsonObject& record);
 };

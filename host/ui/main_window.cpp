@@ -12,10 +12,12 @@
 #include "host/ui/host_clock.h"
 #include "host/ui/info_panel.h"
 #include "host/ui/measure_panel.h"
+#include "host/ui/readout_copy.h"
 #include "host/ui/ruler_coordinates.h"
 #include "host/ui/selection.h"
 #include "host/ui/toolbox.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -24,6 +26,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -403,6 +406,20 @@ void MainWindow::exportImage() {
 
 // ---- editing ---------------------------------------------------------------------------------
 
+void MainWindow::copyReadout() {
+    doc::Document* document = canvas_->document();
+    doc::DocumentView* view = canvas_->view();
+    const Tool* tool = tools_.current();
+    if (!document || !view || !tool || !tool->owner) return;
+    const QString text = readoutText(*document, *view);
+    if (text.isEmpty()) {
+        statusBar()->showMessage(tr("No readout to copy"), 4000);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    statusBar()->showMessage(tr("Copied the readout"), 4000);
+}
+
 void MainWindow::undo() {
     historyCommand(actions::undo);
 }
@@ -548,6 +565,8 @@ void MainWindow::refreshActions() {
     if (auto redo = actions_.find("editRedo"); redo != actions_.end())
         redo->second->setEnabled(open && document->canRedo());
     const Tool* tool = tools_.current();
+    if (auto copy = actions_.find("editCopy"); copy != actions_.end())
+        copy->second->setEnabled(open && tool && tool->owner);
     if (auto options = actions_.find("editToolOptions"); options != actions_.end()) {
         options->second->setEnabled(tool && tool->owner);
         options->second->setText(

@@ -89,6 +89,7 @@ class MainWindow : public QMainWindow {
     void exportImage();
     void undo();
     void redo();
+    void copyReadout(); // with a module's tool: its readout as text
     // Undo or redo: the action notifies the host itself.
     void historyCommand(bool (*command)(Host&, doc::Document&));
     void selectAll();

@@ -78,6 +78,9 @@ void MainWindow::buildEditMenu() {
     connect(addMenuAction(menu, tr("&Redo"), "editRedo", QKeySequence::Redo), &QAction::triggered,
             this, &MainWindow::redo);
     menu->addSeparator();
+    connect(addMenuAction(menu, tr("&Copy"), "editCopy", QKeySequence::Copy), &QAction::triggered,
+            this, &MainWindow::copyReadout);
+    menu->addSeparator();
     connect(addMenuAction(menu, tr("Select &All"), "editSelectAll", QKeySequence::SelectAll),
             &QAction::triggered, this, &MainWindow::selectAll);
     connect(addMenuAction(menu, tr("&Deselect"), "editDeselect",

@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QStatusBar>
@@ -303,6 +305,46 @@ TEST_F(WindowStateTest, ExportPngWritesThePageOrTheViewAtTheResolutionAskedFor) 
     EXPECT_EQ(after.origin(), before.origin());
     EXPECT_EQ(after.zoom(), before.zoom());
     EXPECT_EQ(after.width(), before.width());
+}
+
+} // namespace
+} // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+TEST(WindowCopy, CopyPutsTheLatestMeasurementsReadoutOrGlidescansOnTheClipboard) {
+    // Every field of the readout, the offsets with their delta sign.
+    GuiDriver gui([](PreferenceStore& store) { store.put("Gaugewren", "annot_fields", 31); });
+    gui.openDrawing(kTriangle);
+    gui.window().findChild<QAction*>("viewActualSize")->trigger();
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    QAction* copy = gui.window().findChild<QAction*>("editCopy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+
+    // Glidescan alone: the apex's lines.
+    gui.moveTo(gui.pagePixel(kApex));
+    copy->trigger();
+    const QString glidescan = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(glidescan.contains("Y: 40 pt") || glidescan.contains("Y:40 pt"))
+        << glidescan.toStdString();
+
+    // Two measurements: the second one's readout, even with Glidescan on screen.
+    for (const auto& [from, to] : {std::pair{QPointF{20, 200}, QPointF{70, 200}},
+                                   std::pair{QPointF{20, 250}, QPointF{120, 250}}}) {
+        gui.click(gui.pagePixel(from));
+        gui.moveTo(gui.pagePixel(to));
+        gui.click(gui.pagePixel(to));
+    }
+    gui.moveTo(gui.pagePixel(kApex));
+    copy->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.front(), "100 pt") << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.join('|').contains(QString::fromUtf8("\u0394")))
+        << lines.join('|').toStdString();
+    EXPECT_FALSE(lines.join('|').contains("50 pt")) << "not the first measurement";
 }
 
 } // namespace
