@@ -15,8 +15,8 @@ using gw::test::RunSession;
 using gw::test::SessionOptions;
 using gw::test::SessionRun;
 
-// View pixel (h, v) is artwork point (h, 400 - v).
-const std::string kView = "view 400 400 zoom 1 origin 0 400\ntool \"Gaugewren Tool\"\n";
+// View pixel (h, v) is artwork point (h, -v): artwork y counts up from the page's top edge.
+const std::string kView = "view 400 400 zoom 1 origin 0 0\ntool \"Gaugewren Tool\"\n";
 const std::string kNewDocument = "new 400 400\n" + kView;
 
 std::string Measure(int h1, int v1, int h2, int v2) {
@@ -162,9 +162,9 @@ TEST(MeasureArt, ANewLayerAboveAllHoldsTheGroupAndEndsLocked) {
     EXPECT_EQ(Child(group, 0).value("name").toString(), "Measure Line");
     EXPECT_EQ(Child(group, 1).value("name").toString(), "Arrowhead Start");
     EXPECT_EQ(Child(group, 2).value("name").toString(), "Arrowhead End");
-    ExpectAnchorPoints(Child(group, 0), {{100, 100}, {200, 100}});
-    ExpectAnchorPoints(Child(group, 1), {{107.5, 101.5}, {100, 100}, {107.5, 98.5}});
-    ExpectAnchorPoints(Child(group, 2), {{192.5, 101.5}, {200, 100}, {192.5, 98.5}});
+    ExpectAnchorPoints(Child(group, 0), {{100, -300}, {200, -300}});
+    ExpectAnchorPoints(Child(group, 1), {{107.5, -298.5}, {100, -300}, {107.5, -301.5}});
+    ExpectAnchorPoints(Child(group, 2), {{192.5, -298.5}, {200, -300}, {192.5, -301.5}});
 
     const QJsonObject paint{{"fill", QJsonValue::Null},
                             {"stroke", QJsonObject{{"gray", 1}}},
@@ -253,14 +253,14 @@ TEST(MeasureArt, TheLabelStandsWhereThePlacementSettingPutsIt) {
         double perWidth, perHeight;
     } cases[] = {
         // one font size right of the end, raised by H
-        {"end point", 0, 100, 300, 200, 300, 208, 100, 0, 1},
-        {"end point, line going left", 0, 200, 300, 100, 300, 108, 100, 0, 1},
+        {"end point", 0, 100, 300, 200, 300, 208, -300, 0, 1},
+        {"end point, line going left", 0, 200, 300, 100, 300, 108, -300, 0, 1},
         // centred above the middle of a horizontal line
-        {"beside, horizontal", 1, 100, 300, 200, 300, 150, 100, -0.5, 1},
+        {"beside, horizontal", 1, 100, 300, 200, 300, 150, -300, -0.5, 1},
         // right of the middle of a vertical line: 0.625 of the font size off it
-        {"beside, vertical", 1, 100, 300, 100, 200, 105, 145, 0, 0.5},
+        {"beside, vertical", 1, 100, 300, 100, 200, 105, -255, 0, 0.5},
         // a zero-length line: centred on its point
-        {"zero length", 2, 100, 300, 100, 300, 100, 100, -0.5, 1},
+        {"zero length", 2, 100, 300, 100, 300, 100, -300, -0.5, 1},
     };
     for (const auto& c : cases) {
         const std::string script = "pref Gaugewren annot_pos int " + std::to_string(c.annotPos) +
@@ -284,9 +284,9 @@ TEST(MeasureArt, AZeroLengthMeasureGetsArrowheadsAlongX) {
     ASSERT_EQ(groups.size(), 1) << run.describe();
     const QJsonObject group = groups[0].toObject();
     EXPECT_EQ(group.value("name").toString(), "Gaugewren 0 pt");
-    ExpectAnchorPoints(Child(group, 0), {{100, 100}, {100, 100}});
-    ExpectAnchorPoints(Child(group, 1), {{107.5, 101.5}, {100, 100}, {107.5, 98.5}});
-    ExpectAnchorPoints(Child(group, 2), {{92.5, 101.5}, {100, 100}, {92.5, 98.5}});
+    ExpectAnchorPoints(Child(group, 0), {{100, -300}, {100, -300}});
+    ExpectAnchorPoints(Child(group, 1), {{107.5, -298.5}, {100, -300}, {107.5, -301.5}});
+    ExpectAnchorPoints(Child(group, 2), {{92.5, -298.5}, {100, -300}, {92.5, -301.5}});
 }
 
 TEST(MeasureArt, OffsetsShownGetAPlainD) {
@@ -386,7 +386,7 @@ TEST(MeasureArt, ShiftOnlyForTheReleaseRebuildsTheReadout) {
     EXPECT_EQ(group.value("name").toString(), "Gaugewren 12.728 pt");
     EXPECT_EQ(Label(group).value("contents").toString(),
               QString::fromUtf8("12.728 pt\r45.000\u00b0"));
-    ExpectAnchorPoints(Child(group, 0), {{100, 100}, {109, 109}});
+    ExpectAnchorPoints(Child(group, 0), {{100, -300}, {109, -291}});
 }
 
 } // namespace

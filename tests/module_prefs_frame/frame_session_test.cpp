@@ -189,7 +189,7 @@ TEST(PreferencesFrame, OKDropsTheOldestKeptMeasurementsDownToTheNewNumber) {
                               "host-pref rulerType int 2\n"
                               "start\n"
                               "new 400 400\n"
-                              "view 400 400 zoom 1 origin 0 400\n" +
+                              "view 400 400 zoom 1 origin 0 0\n" +
                               Measure(30);
     const struct {
         const char* what;
@@ -223,7 +223,7 @@ TEST(PreferencesFrame, OKRebuildsTheKeptReadoutsWhenAnythingInThemChanged) {
                               "pref Gaugewren scale real 2\n"
                               "start\n"
                               "new 400 400\n"
-                              "view 400 400 zoom 1 origin 0 400\n" +
+                              "view 400 400 zoom 1 origin 0 0\n" +
                               Measure(10) + "edit-options\n";
     const struct {
         const char* what;
