@@ -106,7 +106,7 @@ class Exporter {
         std::string error;
         page_ = *readPage(root, error);
         // The page's bottom-left corner may sit anywhere in artwork coordinates.
-        page_.userToArt *= Geom::Translate(left_, bottom_);
+        page_.userToArt *= Geom::Translate(rect.left, rect.bottom);
         ctm_ = page_.userToArt;
     }
 
@@ -190,10 +190,12 @@ class Exporter {
         for (const doc::Artboard& board : res.artboards) {
             writer_.writeEmptyElement(ns::kGaugewren, "artboard");
             writer_.writeAttribute("name", q(board.name));
-            writer_.writeAttribute("bounds", q(formatNumber(board.bounds.left - left_) + " " +
-                                               formatNumber(board.bounds.top - bottom_) + " " +
-                                               formatNumber(board.bounds.right - left_) + " " +
-                                               formatNumber(board.bounds.bottom - bottom_)));
+            // Counted from the page's bottom-left corner, as files have always stored them.
+            const doc::ArtRect page = doc_.documentRect();
+            writer_.writeAttribute("bounds", q(formatNumber(board.bounds.left - page.left) + " " +
+                                               formatNumber(board.bounds.top - page.bottom) + " " +
+                                               formatNumber(board.bounds.right - page.left) + " " +
+                                               formatNumber(board.bounds.bottom - page.bottom)));
             writer_.writeAttribute("ruler-origin", q(formatNumber(board.rulerOrigin.x) + " " +
                                                      formatNumber(board.rulerOrigin.y)));
         }

@@ -60,9 +60,9 @@ TEST(PreferencesWindow, TheToolboxOpensTheDialogAndOKAppliesTheChangeToTheReadou
     gui.openDrawing(pageDrawing(""));
     gui.window().findChild<QAction*>("viewActualSize")->trigger();
     gui.chooseToolInToolbox("Gaugewren Tool");
-    gui.click(gui.pixelOf({50, 250}));
-    gui.moveTo(gui.pixelOf({150, 250}));
-    gui.click(gui.pixelOf({150, 250}));
+    gui.click(gui.pagePixel({50, 50}));
+    gui.moveTo(gui.pagePixel({150, 50}));
+    gui.click(gui.pagePixel({150, 50}));
     QApplication::processEvents();
 
     // A person goes to the On-Screen Display page with Next and clears "Larger typesize".

@@ -139,7 +139,7 @@ TEST_F(WindowTest, AShiftClickOnAReadoutTurnsItIntoArtPaintedAtOnce) {
     gui.chooseToolInToolbox("Gaugewren Tool");
     const QImage before = gui.window().canvas().image().copy();
     gui.clearLog();
-    measure({50, 250}, {150, 250});
+    measure({50, 50}, {150, 50});
     QJsonArray frame;
     for (const QJsonObject& record : gui.log)
         if (record["ev"].toString() == "draw")
@@ -153,9 +153,9 @@ TEST_F(WindowTest, AShiftClickOnAReadoutTurnsItIntoArtPaintedAtOnce) {
     gui.click(label, Qt::ShiftModifier);
     const doc::Document* document = gui.host().workspace().current();
     ASSERT_NE(document->layerByTitle("Gaugewren"), nullptr) << "no artwork made";
-    gui.moveTo(gui.pixelOf({20, 20}));
+    gui.moveTo(gui.pagePixel({20, 280}));
     // The readout has gone from the screen; what shows along the line now is the artwork.
-    const QPoint start = gui.pixelOf({50, 250}), end = gui.pixelOf({150, 250});
+    const QPoint start = gui.pagePixel({50, 50}), end = gui.pagePixel({150, 50});
     EXPECT_GT(differingPixels(before, gui.window().canvas().image(),
                               QRect(start, end).adjusted(0, -30, 0, 30)),
               50);
