@@ -26,12 +26,12 @@ TEST(MeasurePanelTest, ShowsTheSelectionsMeasuresAndTheGapBetweenTwoObjects) {
     ui::MeasurePanel& panel = gui.window().measurePanel();
     EXPECT_TRUE(panel.readout().lines.isEmpty());
 
-    gui.click(gui.pixelOf({100, 150}));
+    gui.click(gui.pagePixel({100, 150}));
     EXPECT_EQ(lineOf(panel.readout(), "Area"), QString::fromUtf8("10000 pt²"));
     EXPECT_EQ(lineOf(panel.readout(), "Perimeter"), "400 pt");
     EXPECT_TRUE(lineOf(panel.readout(), "Gap").isEmpty());
 
-    gui.click(gui.pixelOf({250, 150}), Qt::ShiftModifier);
+    gui.click(gui.pagePixel({250, 150}), Qt::ShiftModifier);
     EXPECT_EQ(panel.readout().objectCount, 2);
     EXPECT_EQ(lineOf(panel.readout(), "Gap"), "50 pt");
 
