@@ -1,7 +1,8 @@
 #!/bin/sh
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer (the `debug` preset),
-# then the fuzz targets (the `fuzz` preset, clang and libFuzzer): each replays its corpus and
-# fuzzes for a short fixed time. A memory error, undefined behaviour or a crash fails the run.
+# then the fuzz targets (the `fuzz` preset, clang and libFuzzer) replay their corpora. A memory
+# error, undefined behaviour or a crash fails the run. The timed fuzz runs (`ctest --preset
+# fuzz`) stay out of CI: what they find depends on luck, and CI must give the same answer twice.
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -10,4 +11,4 @@ cmake --build --preset debug
 ctest --preset debug
 cmake --preset fuzz
 cmake --build --preset fuzz
-ctest --preset fuzz
+ctest --preset fuzz -R "\.corpus$"
