@@ -4,7 +4,7 @@
 
 #include "generated_document.h"
 
-#include "host/ui/artwork_painter.h"
+#include "host/rendering/artwork_painter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +63,7 @@ void BM_Paint(benchmark::State& state) {
             break;
         }
         QPainter painter(&frame);
-        gw::ui::ArtworkPainter(document, view).paint(painter);
+        gw::rendering::ArtworkPainter(document, view).paint(painter);
     }
     static const char* const names[] = {"scroll", "zoom", "whole_page"};
     state.SetLabel(names[state.range(0)]);

@@ -2,6 +2,7 @@
 // documents, saving, undo and redo, dumps and snapshots. Each sends the notifications a host would.
 
 #include "host/document/workspace.h"
+#include "host/rendering/artwork_painter.h"
 #include "host/runtime/host.h"
 #include "host/runtime/host_actions.h"
 #include "host/session/arguments.h"
@@ -10,7 +11,6 @@
 #include "host/session/session.h"
 #include "host/svg/svg_export.h"
 #include "host/svg/svg_import.h"
-#include "host/ui/artwork_painter.h"
 #include "host/ui/measure_readout.h"
 #include "host/ui/selection.h"
 
@@ -240,8 +240,8 @@ void snapshot(Session& session, const Arguments& args) {
     QImage image(view.width(), view.height(), QImage::Format_RGB32);
     {
         QPainter painter(&image);
-        ui::ArtworkPainter(document, view).paint(painter);
-        ui::paintAnnotations(painter, document, view);
+        rendering::ArtworkPainter(document, view).paint(painter);
+        rendering::paintAnnotations(painter, document, view);
     }
     if (!image.save(QString::fromStdString(args[0]), "PNG"))
         throw ScriptError("cannot write the snapshot " + args[0]);

@@ -1,7 +1,7 @@
 #include "host/ui/canvas_overlays.h"
 
 #include "host/geometry/cursor_snap.h"
-#include "host/ui/artwork_painter.h"
+#include "host/rendering/artwork_painter.h"
 #include "host/ui/selection.h"
 
 #include <QPainter>
@@ -95,7 +95,7 @@ void paintGrid(QPainter& painter, const doc::Document& document, const doc::Docu
 
 void paintSelection(QPainter& painter, const doc::Document& document,
                     const doc::DocumentView& view) {
-    const QTransform toView = artToViewTransform(view);
+    const QTransform toView = rendering::artToViewTransform(view);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     for (const auto& layer : document.layers())

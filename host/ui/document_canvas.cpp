@@ -1,12 +1,12 @@
 #include "host/ui/document_canvas.h"
 
+#include "host/rendering/artwork_painter.h"
 #include "host/runtime/dialogs/drawer_port.h"
 #include "host/runtime/host.h"
 #include "host/runtime/host_actions.h"
 #include "host/runtime/host_objects.h"
 #include "host/runtime/loaded_module.h"
 #include "host/runtime/tool_events.h"
-#include "host/ui/artwork_painter.h"
 #include "host/ui/canvas_overlays.h"
 #include "host/ui/eyedropper_tool.h"
 #include "host/ui/module_cursor.h"
@@ -121,7 +121,7 @@ void DocumentCanvas::renderArtwork() {
     }
     artwork_ = QImage(shown->width(), shown->height(), QImage::Format_RGB32);
     QPainter painter(&artwork_);
-    ArtworkPainter(*current, *shown).paint(painter);
+    rendering::ArtworkPainter(*current, *shown).paint(painter);
     paintGrid(painter, *current, *shown);
     paintSelection(painter, *current, *shown);
 }

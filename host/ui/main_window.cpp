@@ -1,5 +1,6 @@
 #include "host/ui/main_window.h"
 
+#include "host/rendering/artwork_painter.h"
 #include "host/runtime/host.h"
 #include "host/runtime/host_actions.h"
 #include "host/runtime/host_objects.h"
@@ -7,7 +8,6 @@
 #include "host/runtime/preference_store.h"
 #include "host/svg/svg_export.h"
 #include "host/svg/svg_import.h"
-#include "host/ui/artwork_painter.h"
 #include "host/ui/document_canvas.h"
 #include "host/ui/host_clock.h"
 #include "host/ui/info_panel.h"
@@ -300,8 +300,8 @@ bool MainWindow::exportPng(const QString& path, PngExport options) {
     QImage image(view->width(), view->height(), QImage::Format_RGB32);
     if (!image.isNull()) {
         QPainter painter(&image);
-        ArtworkPainter(*document, *view).paint(painter);
-        paintAnnotations(painter, *document, *view);
+        rendering::ArtworkPainter(*document, *view).paint(painter);
+        rendering::paintAnnotations(painter, *document, *view);
     }
     *view = shown;
     if (image.isNull() || !image.save(path, "PNG")) {

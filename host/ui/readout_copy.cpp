@@ -1,7 +1,7 @@
 #include "host/ui/readout_copy.h"
 
+#include "host/rendering/artwork_painter.h"
 #include "host/runtime/log.h"
-#include "host/ui/artwork_painter.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -76,7 +76,7 @@ QString readoutText(const doc::Document& document, doc::DocumentView& view) {
     QImage scratch(view.width(), view.height(), QImage::Format_RGB32);
     {
         QPainter painter(&scratch);
-        paintAnnotations(painter, document, view);
+        rendering::paintAnnotations(painter, document, view);
     }
     ObservationLog::setSink(before);
 

@@ -1,6 +1,6 @@
 // What the artwork painter puts on the pixels of a view.
 
-#include "host/ui/artwork_painter.h"
+#include "host/rendering/artwork_painter.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ TEST(ArtworkPainterTest, PaintsPageFillsStrokesAndResultGroupsButNotHiddenArt) {
     QImage image(120, 120, QImage::Format_RGB32);
     {
         QPainter painter(&image);
-        ui::ArtworkPainter(*document, view).paint(painter);
+        rendering::ArtworkPainter(*document, view).paint(painter);
     }
     struct Case {
         const char* what;

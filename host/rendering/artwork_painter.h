@@ -8,7 +8,7 @@
 
 class QPainter;
 
-namespace gw::ui {
+namespace gw::rendering {
 
 // Artwork points (y up) to the view's pixels (v down).
 QTransform artToViewTransform(const doc::DocumentView& view);
@@ -36,4 +36,4 @@ class ArtworkPainter {
 // artwork already painted: exclusive-or drawing needs the artwork beneath it.
 void paintAnnotations(QPainter& painter, const doc::Document& document, doc::DocumentView& view);
 
-} // namespace gw::ui
+} // namespace gw::rendering

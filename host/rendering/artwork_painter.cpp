@@ -1,4 +1,4 @@
-#include "host/ui/artwork_painter.h"
+#include "host/rendering/artwork_painter.h"
 
 #include "host/runtime/dialogs/drawer_port.h"
 #include "host/runtime/host.h"
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace gw::ui {
+namespace gw::rendering {
 
 namespace {
 
@@ -303,4 +303,4 @@ void paintAnnotations(QPainter& painter, const doc::Document& document, doc::Doc
     painter.restore();
 }
 
-} // namespace gw::ui
+} // namespace gw::rendering
