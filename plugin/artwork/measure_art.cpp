@@ -7,9 +7,9 @@
 #include "display/format.h"
 #include "display/text_buffer.h"
 #include "geometry/measure_line.h"
+#include "shell/measurement_list.h"
 #include "shell/suites.h"
 #include "shell/unicode_names.h"
-#include "tool/measurements.h"
 
 namespace {
 

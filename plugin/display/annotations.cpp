@@ -8,20 +8,16 @@
 #include "display/normals.h"
 #include "display/readout_label.h"
 #include "shell/suites.h"
-#include "tool/view_areas.h"
-
-#include <algorithm>
+#include "view/view_areas.h"
 
 namespace {
 
-constexpr int32_t kNone = -1;
 constexpr int32_t kViewEdge = 32767;
 // Rings are 24 pixels square and arrowheads 36: both centred on their point.
 constexpr int32_t kRingHalf = 12;
 constexpr int32_t kArrowBeyondRing = 6;
 constexpr int32_t kGrabHalf = 14;
 constexpr int32_t kGrabMarker = 8;
-constexpr int32_t kLineMargin = 12;
 // A live label that grows by more than this redraws itself.
 constexpr int32_t kLabelSlack = 8;
 
@@ -77,7 +73,7 @@ bool IsLive(int32_t i) {
 bool ShouldDraw() {
     const PluginGlobals& g = *globals;
     const bool somethingShown =
-        g.measuring || g.cursor_highlight || g.show_retained || (g.hoverKind & 0x0F);
+        g.measuring || g.cursor_highlight || g.show_retained || (g.hoverKind & kHoverAny);
     return somethingShown && (!g.tool_deselected || g.settings.show_when_deselected);
 }
 
@@ -162,8 +158,7 @@ HostErr DrawMeasure(int32_t i, const AnnotatorMessage* message, DocumentViewHand
     const bool visible = ClipLineToView(&from, &to, &shown);
     const ViewPoint vs = ToViewPoint(view, from);
     const ViewPoint ve = ToViewPoint(view, to);
-    m.line_rect = {std::min(vs.h, ve.h) - kLineMargin, std::min(vs.v, ve.v) - kLineMargin,
-                   std::max(vs.h, ve.h) + kLineMargin, std::max(vs.v, ve.v) + kLineMargin};
+    m.line_rect = LineArea(vs, ve);
 
     if (!IsLive(i) && !g.show_retained) return status;
     SetLineColor(i, dimAll, drawer);
@@ -205,7 +200,7 @@ void DrawHoverNormals(DocumentViewHandle view, DrawerRef drawer) {
     if ((g.hoverKind & kHoverSegment) && g.hoverRadius >= 0 && s.hover_seg_normals) {
         if (g.hover_shift) DrawNormals(0.0f, kNormalsAlongSegment, view, drawer, 0);
         if (g.hover_alt) DrawNormals(g.snap.hoverT, kNormalAtPoint, view, drawer, 0);
-    } else if ((g.hoverKind & kHoverAnchor) && (s.hover_pt_mode & 0x01) &&
+    } else if ((g.hoverKind & kHoverAnchor) && (s.hover_pt_mode & kPointNormals) &&
                (g.hoverRadiusIn > 0 || g.hoverRadiusOut > 0) && (g.hover_shift || g.hover_alt)) {
         if (g.hoverRadiusIn > 0) DrawNormals(0.5f, kNormalAnchorIn, view, drawer, 0);
         if (g.hoverRadiusOut > 0) DrawNormals(0.5f, kNormalAnchorOut, view, drawer, 0);
@@ -221,10 +216,10 @@ HostErr DrawCursor(const AnnotatorMessage* message, DocumentViewHandle view, Dra
         const ViewPoint at = Moved(cursor, -kRingHalf, -kRingHalf);
         g.ring_rect = {at.h - 4, at.v - 4, at.h + 32, at.v + 32};
         if (g.cursor_highlight && RingPositionFree(at, g.measure_count)) DrawRing(drawer, at);
-        if (s.show_arrows && (g.hoverKind & (kHoverAnchor | kHoverSegment)))
+        if (s.show_arrows && (g.hoverKind & kHoverOnPath))
             DrawArrow(drawer, g.snap.hoverDirIndex, at);
     }
-    if (!(g.hoverKind & 0x0F)) return status;
+    if (!(g.hoverKind & kHoverAny)) return status;
     if (!g.measuring) DrawHoverNormals(view, drawer);
     if (g.hover_text.count > 0) {
         DrawReadoutLabel(&g.hover_text, cursor.h, cursor.v, 0, 1, 0, view, drawer);
@@ -273,7 +268,7 @@ HostErr DrawAnnotations(AnnotatorMessage* message) {
     for (int32_t i = 0; i < g.measure_count; ++i)
         status = DrawMeasure(i, message, view, drawer, status);
     if (g.grab_index >= 0 && g.grab_index < g.measure_count) DrawGrabMarker(drawer);
-    if (g.grab_index == kNone && g.alt_label_index == kNone)
+    if (g.grab_index == kNoIndex && g.alt_label_index == kNoIndex)
         status = DrawCursor(message, view, drawer, status);
     sADMDrawer->Destroy(drawer);
     return status;

@@ -9,21 +9,6 @@
 
 namespace {
 
-// hover_pt_mode bits.
-constexpr int32_t kPointType = 0x20;
-constexpr int32_t kPointNumber = 0x10;
-constexpr int32_t kPointCoordinates = 0x08;
-constexpr int32_t kPointHandles = 0x80;
-constexpr int32_t kPointRadii = 0x04;
-constexpr int32_t kPointTangents = 0x02;
-constexpr int32_t kPointPathAngle = 0x40;
-
-// hover_handle_mode bits.
-constexpr int32_t kHandleCoordinates = 0x04;
-constexpr int32_t kHandleLength = 0x02;
-constexpr int32_t kHandleAngle = 0x01;
-constexpr int32_t kHandleAny = 0x07;
-
 // Tangents closer than this count as one.
 constexpr float kSameTangent = 0.00001f;
 

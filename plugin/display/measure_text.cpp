@@ -3,8 +3,8 @@
 #include "display/readout.h"
 #include "display/text_buffer.h"
 #include "geometry/bezier.h"
+#include "shell/measurement_list.h"
 #include "shell/suites.h"
-#include "tool/measurements.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -31,9 +31,9 @@ bool HostShowsDeltaSign() {
 // Both ends on one path with at least one segment, and the end where the cursor put it.
 bool CanMeasureAlongPath(int32_t fields, const Measurement& latest) {
     const PluginGlobals& g = *globals;
-    return (fields & kFieldAlongPath) && latest.start_on_path &&
-           (g.hoverKind & (kHoverAnchor | kHoverSegment)) && !latest.end_constrained &&
-           latest.start_hit.hoverArt == g.snap.hoverArt && latest.start_hit.hoverSegCount >= 2;
+    return (fields & kFieldAlongPath) && latest.start_on_path && (g.hoverKind & kHoverOnPath) &&
+           !latest.end_constrained && latest.start_hit.hoverArt == g.snap.hoverArt &&
+           latest.start_hit.hoverSegCount >= 2;
 }
 
 // Forward runs with the path's direction from start to end, backward the other way round a

@@ -50,11 +50,9 @@ float ParameterOf(int32_t mode, int32_t i, float t) {
 // has none either, and is shown only when converting, as a point where the curve is.
 bool SegmentNormal(float t, bool converting, Normal* normal) {
     const SnapResult& hit = globals->snap;
-    const Bezier segment{hit.hoverPrevSeg.p, hit.hoverPrevSeg.out, hit.hoverSeg.in, hit.hoverSeg.p};
+    const Bezier segment = SegmentBetween(hit.hoverPrevSeg, hit.hoverSeg);
     float tangent = 0;
-    normal->radius =
-        CurvatureAt(segment.p0.x, segment.p0.y, segment.p1.x, segment.p1.y, segment.p2.x,
-                    segment.p2.y, segment.p3.x, segment.p3.y, t, &tangent);
+    normal->radius = SegmentCurvature(segment, t, &tangent);
     if (normal->radius > 0) {
         normal->foot = globals->curvePoint;
         normal->end = globals->curveCentre;

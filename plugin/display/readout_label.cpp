@@ -5,7 +5,7 @@
 #include "display/drawer_colors.h"
 #include "display/text_buffer.h"
 #include "shell/suites.h"
-#include "tool/view_areas.h"
+#include "view/view_areas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -50,3 +50,12 @@ float CurvatureAt(float x0, float y0, float x1, float y1, float x2, float y2, fl
     *tangentAngle = t == 0.0f ? DegreesOf(x2 - x0, y2 - y0) : DegreesOf(x3 - x1, y3 - y1);
     return radius;
 }
+
+float SegmentCurvature(const Bezier& segment, float t, float* tangentAngle) {
+    return CurvatureAt(segment.p0.x, segment.p0.y, segment.p1.x, segment.p1.y, segment.p2.x,
+                       segment.p2.y, segment.p3.x, segment.p3.y, t, tangentAngle);
+}
+
+Bezier SegmentBetween(const AnchorRecord& from, const AnchorRecord& to) {
+    return {from.p, from.out, to.in, to.p};
+}

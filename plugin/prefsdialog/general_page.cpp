@@ -5,7 +5,7 @@
 
 #include "shell/plugin_globals.h"
 #include "shell/resource_ids.h"
-#include "tool/tool.h"
+#include "shell/settings.h"
 
 #include <cstdio>
 #include <cstring>
@@ -33,13 +33,6 @@ enum GeneralItem : int32_t {
     kUnitsLabel = 29,
     kUnitsPopup = 30,
 };
-
-// set_angle and set_distance: a check box (on/off) and a radio pair ("Always" or "Use Alt key
-// rotation") in one number.
-constexpr int32_t kCopyOffAlways = 0;
-constexpr int32_t kCopyAlways = 1;
-constexpr int32_t kCopyAltRotation = 2;
-constexpr int32_t kCopyOffAltRotation = 4;
 
 constexpr int32_t kLowestPrecision = 2;
 constexpr float kMinScale = 0.000001f;

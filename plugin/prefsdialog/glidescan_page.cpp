@@ -34,20 +34,20 @@ struct BitBox {
 };
 
 constexpr BitBox kPointBoxes[] = {
-    {85, 0x20}, // "Show point type"
-    {86, 0x10}, // "Show point number"
-    {87, 0x08}, // "Show point coordinates"
-    {88, 0x80}, // "Show handle information"
-    {89, 0x04}, // "Show radius/ii of curvature"
-    {90, 0x02}, // "Show tangent angle(s)"
-    {91, 0x40}, // "Show path angle at point"
-    {92, 0x01}, // "Show point normal(s) with Alt/Shift"
+    {85, kPointType},        // "Show point type"
+    {86, kPointNumber},      // "Show point number"
+    {87, kPointCoordinates}, // "Show point coordinates"
+    {88, kPointHandles},     // "Show handle information"
+    {89, kPointRadii},       // "Show radius/ii of curvature"
+    {90, kPointTangents},    // "Show tangent angle(s)"
+    {91, kPointPathAngle},   // "Show path angle at point"
+    {92, kPointNormals},     // "Show point normal(s) with Alt/Shift"
 };
 
 constexpr BitBox kHandleBoxes[] = {
-    {94, 4}, // "Show handle coordinates"
-    {95, 2}, // "Show handle length"
-    {96, 1}, // "Show handle angle"
+    {94, kHandleCoordinates}, // "Show handle coordinates"
+    {95, kHandleLength},      // "Show handle length"
+    {96, kHandleAngle},       // "Show handle angle"
 };
 
 constexpr struct {

@@ -7,10 +7,10 @@
 #include "prefsdialog/preview.h"
 #include "shell/plugin_globals.h"
 #include "shell/resource_ids.h"
+#include "shell/settings.h"
 #include "shell/suites.h"
 #include "tool/measurements.h"
-#include "tool/tool.h"
-#include "tool/view_areas.h"
+#include "view/view_areas.h"
 
 #include <cstdio>
 

@@ -32,6 +32,8 @@ constexpr int32_t kHoverOutHandle = 0x01;
 constexpr int32_t kHoverInHandle = 0x02;
 constexpr int32_t kHoverAnchor = 0x04;
 constexpr int32_t kHoverSegment = 0x08;
+constexpr int32_t kHoverOnPath = kHoverAnchor | kHoverSegment;
+constexpr int32_t kHoverAny = 0x0F;
 
 // Radius codes.
 constexpr float kRadiusStraight = -1.0f;
@@ -59,6 +61,8 @@ struct Measurement {
 };
 
 constexpr int kMeasurementSlots = 51;
+// A record, label or icon index that names nothing.
+constexpr int32_t kNoIndex = -1;
 
 // The user settings, each named by its preference key under the prefix "Gaugewren".
 struct Settings {
@@ -98,6 +102,35 @@ struct Settings {
     int32_t hover_pt_mode;
     int32_t hover_handle_mode;
 };
+
+// set_angle and set_distance: a check box (on/off) and a radio pair ("Always" or "Use Alt key
+// rotation") in one number.
+constexpr int32_t kCopyOffAlways = 0;
+constexpr int32_t kCopyAlways = 1;
+constexpr int32_t kCopyAltRotation = 2;
+constexpr int32_t kCopyOffAltRotation = 4;
+
+// copy_state bits: what a finished measurement hands to the host's preferences.
+constexpr int32_t kCopyStateDistance = 1;
+constexpr int32_t kCopyStateAngle = 2;
+constexpr int32_t kCopyStateBoth = kCopyStateDistance | kCopyStateAngle;
+
+// hover_pt_mode bits: what Glidescan tells of an anchor point.
+constexpr int32_t kPointNormals = 0x01;
+constexpr int32_t kPointTangents = 0x02;
+constexpr int32_t kPointRadii = 0x04;
+constexpr int32_t kPointCoordinates = 0x08;
+constexpr int32_t kPointNumber = 0x10;
+constexpr int32_t kPointType = 0x20;
+constexpr int32_t kPointPathAngle = 0x40;
+constexpr int32_t kPointHandles = 0x80;
+constexpr int32_t kPointAny = 0xFF;
+
+// hover_handle_mode bits: what Glidescan tells of a handle.
+constexpr int32_t kHandleAngle = 0x01;
+constexpr int32_t kHandleLength = 0x02;
+constexpr int32_t kHandleCoordinates = 0x04;
+constexpr int32_t kHandleAny = 0x07;
 
 // ring_mode bits.
 constexpr int32_t kRingOnSegments = 1;

@@ -5,7 +5,6 @@
 #include "shell/install.h"
 #include "shell/plugin_globals.h"
 #include "shell/suites.h"
-#include "tool/tool.h"
 
 #include <cmath>
 
@@ -83,8 +82,8 @@ constexpr SettingKey kSettingKeys[] = {
     Bool("hover_seg_tangent", &Settings::hover_seg_tangent, 0),
     Bool("hover_seg_normals", &Settings::hover_seg_normals, 0),
     Int("radii_lines", &Settings::radii_lines, 20, Force::Clamp, 3, 1000),
-    Masked("hover_pt_mode", &Settings::hover_pt_mode, 0x28, 0xFF),
-    Masked("hover_handle_mode", &Settings::hover_handle_mode, 7, 7),
+    Masked("hover_pt_mode", &Settings::hover_pt_mode, kPointType | kPointCoordinates, kPointAny),
+    Masked("hover_handle_mode", &Settings::hover_handle_mode, kHandleAny, kHandleAny),
     // Last on purpose: the outcome of its store operation is the outcome of LoadSettings.
     Int("scale_units", &Settings::scale_units, 7),
 };
@@ -168,6 +167,13 @@ void SetStartupState() {
 }
 
 } // namespace
+
+// Only "Always" copies from the start; "Use Alt key rotation" starts off.
+void InitialCopyState() {
+    const Settings& s = globals->settings;
+    globals->copy_state = ((s.set_angle & kCopyAlways) ? kCopyStateAngle : 0) +
+                          ((s.set_distance & kCopyAlways) ? kCopyStateDistance : 0);
+}
 
 HostErr LoadSettings(const SPMessageData* message) {
     globals->ruler_in_4th_quad = 1;

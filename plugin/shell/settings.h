@@ -8,3 +8,6 @@ constexpr const char kSettingsPrefix[] = "Gaugewren";
 
 HostErr LoadSettings(const SPMessageData* message);
 void SaveSettings(const SPMessageData* message);
+
+// copy_state from set_angle and set_distance as they stand now.
+void InitialCopyState();

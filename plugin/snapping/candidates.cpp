@@ -4,12 +4,6 @@
 
 namespace {
 
-int16_t ArtType(ArtHandle art) {
-    int16_t type = 0; // a failed query counts as no path
-    sArt->GetArtType(art, &type);
-    return type;
-}
-
 bool HasAttribute(ArtHandle art, int32_t attribute) {
     int32_t value = 0;
     sArt->GetArtUserAttr(art, attribute, &value);
@@ -20,7 +14,7 @@ void AddPathsAmongChildren(ArtHandle container, ArtSetHandle set) {
     ArtHandle child = nullptr;
     sArt->GetArtFirstChild(container, &child);
     while (child) {
-        const int16_t type = ArtType(child);
+        const int16_t type = ArtTypeOf(child);
         if (type == kPathArt) {
             if (!HasAttribute(child, kArtLocked) && !HasAttribute(child, kArtHidden))
                 sArtSet->AddArtToArtSet(set, child);
@@ -68,7 +62,7 @@ void CollectSelectedCandidates() {
     for (int32_t i = 0; i < count; ++i) {
         ArtHandle art = nullptr;
         if (sArtSet->IndexArtSet(globals->candidateSet, i, &art) == kNoErr && art &&
-            ArtType(art) == kPluginArt)
+            ArtTypeOf(art) == kPluginArt)
             AddPluginArtPaths(art, globals->candidateSet);
     }
     sArtSet->CountArtSet(globals->candidateSet, &count);
@@ -84,7 +78,7 @@ int32_t CollectVisibleCandidates(ArtSetHandle set) {
     for (int32_t i = 0; i < count; ++i) {
         ArtHandle art = nullptr;
         if (sArtSet->IndexArtSet(set, i, &art) != kNoErr || !art) continue;
-        const int16_t type = ArtType(art);
+        const int16_t type = ArtTypeOf(art);
         if (type == kPluginArt) {
             AddPluginArtPaths(art, set);
         } else if (type == kTextFrameArt && sTextFrame) {
@@ -102,7 +96,7 @@ int32_t CollectVisibleCandidates(ArtSetHandle set) {
 }
 
 bool IsVisibleCandidatePath(ArtHandle art) {
-    if (!sArt || !art || ArtType(art) != kPathArt) return false;
+    if (!IsPathArt(art)) return false;
     for (ArtHandle node = art; node;) {
         if (HasAttribute(node, kArtLocked) || HasAttribute(node, kArtHidden)) return false;
         ArtHandle parent = nullptr;

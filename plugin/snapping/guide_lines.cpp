@@ -1,8 +1,9 @@
+#include "geometry/constrained_end.h"
 #include "shell/host_values.h"
+#include "shell/measurement_list.h"
 #include "shell/plugin_globals.h"
 #include "shell/suites.h"
 #include "snapping/snapping.h"
-#include "tool/measurements.h"
 
 #include <cstdlib>
 

@@ -16,8 +16,7 @@ AnchorRecord ReadAnchor(ArtHandle path, int16_t index) {
 // The segment from `from` to `to` as it leaves `from` (t = 0).
 void MeasureOutgoingSide(const AnchorRecord& from, const AnchorRecord& to) {
     PluginGlobals& g = *globals;
-    g.hoverRadiusOut = CurvatureAt(from.p.x, from.p.y, from.out.x, from.out.y, to.in.x, to.in.y,
-                                   to.p.x, to.p.y, 0.0f, &g.hoverTangentOut);
+    g.hoverRadiusOut = SegmentCurvature(SegmentBetween(from, to), 0.0f, &g.hoverTangentOut);
     g.hoverOutAnchor = from.p;
     g.hoverOutCentre = g.curveCentre;
 }
@@ -25,8 +24,7 @@ void MeasureOutgoingSide(const AnchorRecord& from, const AnchorRecord& to) {
 // The segment from `from` to `to` as it arrives at `to` (t = 1).
 void MeasureIncomingSide(const AnchorRecord& from, const AnchorRecord& to) {
     PluginGlobals& g = *globals;
-    g.hoverRadiusIn = CurvatureAt(from.p.x, from.p.y, from.out.x, from.out.y, to.in.x, to.in.y,
-                                  to.p.x, to.p.y, 1.0f, &g.hoverTangentIn);
+    g.hoverRadiusIn = SegmentCurvature(SegmentBetween(from, to), 1.0f, &g.hoverTangentIn);
     g.hoverInAnchor = to.p;
     g.hoverInCentre = g.curveCentre;
 }
@@ -50,7 +48,7 @@ void DescribeAnchor(ArtHandle path) {
     const AnchorRecord& anchor = snap.hoverSeg;
     g.hoverKind = kHoverAnchor;
     if (n < 2) {
-        snap.hoverDirIndex = -1;
+        snap.hoverDirIndex = kNoIndex;
         return;
     }
     if (!closed && i == 0) {
@@ -87,10 +85,8 @@ void DescribeSegmentPoint(ArtHandle path) {
     Bezier segment{};
     if (sBezier && sPath->GetPathBezier(path, snap.hoverSegStart, &segment) == kNoErr)
         g.hoverSegLength = sBezier->Length(&segment, kFlatness);
-    const AnchorRecord& from = snap.hoverPrevSeg;
-    const AnchorRecord& to = snap.hoverSeg;
-    g.hoverRadius = CurvatureAt(from.p.x, from.p.y, from.out.x, from.out.y, to.in.x, to.in.y,
-                                to.p.x, to.p.y, snap.hoverT, &g.hoverTangent);
+    g.hoverRadius = SegmentCurvature(SegmentBetween(snap.hoverPrevSeg, snap.hoverSeg), snap.hoverT,
+                                     &g.hoverTangent);
     snap.hoverDirIndex = DirectionIconIndex(g.hoverTangent);
 }
 

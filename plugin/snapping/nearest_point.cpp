@@ -37,11 +37,6 @@ bool Offer(Search& search, ArtHandle path, int16_t anchor, RealPoint candidate, 
     return true;
 }
 
-bool IsPath(ArtHandle art) {
-    int16_t type = 0;
-    return art && sArt->GetArtType(art, &type) == kNoErr && type == kPathArt;
-}
-
 bool OverlapsBox(ArtHandle art, const RealRect& box) {
     RealRect bounds{};
     return sArt->GetArtBounds(art, &bounds) == kNoErr && sMath->RectOverlap(&bounds, &box);
@@ -73,12 +68,12 @@ int16_t SelectionState(ArtHandle path, int16_t i) {
     return state;
 }
 
-// The one anchor selected as a point, or -1 when none or several are.
+// The one anchor selected as a point, or kNoIndex when none or several are.
 int16_t SingleSelectedAnchor(ArtHandle path, int16_t count) {
-    int16_t single = -1;
+    int16_t single = kNoIndex;
     for (int16_t i = 0; i < count; ++i) {
         if (SelectionState(path, i) != kAnchorPointSelected) continue;
-        if (single >= 0) return -1;
+        if (single >= 0) return kNoIndex;
         single = i;
     }
     return single;
@@ -109,7 +104,7 @@ bool SearchSelectedAnchors(Search& search) {
     for (int32_t i = 0; i < globals->candidateCount; ++i) {
         ArtHandle art = nullptr;
         sArtSet->IndexArtSet(globals->candidateSet, i, &art);
-        if (IsPath(art) && OverlapsBox(art, search.box)) found |= OfferAnchorPoints(search, art);
+        if (IsPathArt(art) && OverlapsBox(art, search.box)) found |= OfferAnchorPoints(search, art);
     }
     return found;
 }
@@ -119,7 +114,7 @@ bool SearchSelectedHandles(Search& search) {
     for (int32_t i = 0; i < globals->candidateCount; ++i) {
         ArtHandle art = nullptr;
         sArtSet->IndexArtSet(globals->candidateSet, i, &art);
-        if (IsPath(art)) found |= OfferShownHandles(search, art);
+        if (IsPathArt(art)) found |= OfferShownHandles(search, art);
     }
     return found;
 }
@@ -133,7 +128,7 @@ bool SearchVisibleAnchors(Search& search) {
         ArtHandle art = nullptr;
         sArtSet->IndexArtSet(visible, i, &art);
         // The box rejects most paths at once; the ancestor walk only runs for those near.
-        if (IsPath(art) && OverlapsBox(art, search.box) && IsVisibleCandidatePath(art))
+        if (IsPathArt(art) && OverlapsBox(art, search.box) && IsVisibleCandidatePath(art))
             found |= OfferAnchorPoints(search, art);
     }
     sArtSet->DisposeArtSet(&visible);

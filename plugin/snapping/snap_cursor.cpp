@@ -42,12 +42,6 @@ void HitTestPathsThenAnything(Snap& snap, const RealPoint& at) {
     if (!IsHit(snap.hit)) HitTestAt(snap, nullptr, at, kHitAnything);
 }
 
-int16_t ArtTypeOf(ArtHandle art) {
-    int16_t type = 0;
-    if (sArt && art) sArt->GetArtType(art, &type);
-    return type;
-}
-
 // Takes kind, art and art type from the current hit.
 void TakeHitTarget(Snap& snap) {
     *snap.kind = sHitTest->GetType(snap.hit);

@@ -4,6 +4,10 @@
 
 #include "hostapi/types.h"
 
+// The host's art type of `art`; 0, no type, without art or when the host cannot tell.
+int16_t ArtTypeOf(ArtHandle art);
+bool IsPathArt(ArtHandle art);
+
 // Candidate paths for the nearest-point search.
 void AddPluginArtPaths(ArtHandle art, ArtSetHandle set);
 void AddChildPaths(ArtHandle container, ArtSetHandle set);

@@ -2,13 +2,9 @@
 #include "tool/copy_prefs.h"
 
 #include "shell/plugin_globals.h"
-#include "tool/tool.h"
-#include "tool/view_areas.h"
+#include "view/view_areas.h"
 
 namespace {
-
-constexpr int32_t kAlways = 1;
-constexpr int32_t kAltRotation = 2;
 
 bool RotationKeysHeld(int32_t modifiers) {
     const bool shiftOk = !globals->settings.shift_required || (modifiers & kShiftKey);
@@ -16,12 +12,6 @@ bool RotationKeysHeld(int32_t modifiers) {
 }
 
 } // namespace
-
-// Only "Always" copies from the start; "Use Alt key rotation" starts off.
-void InitialCopyState() {
-    const Settings& s = globals->settings;
-    globals->copy_state = ((s.set_angle & kAlways) ? 2 : 0) + ((s.set_distance & kAlways) ? 1 : 0);
-}
 
 void RotateOnAlt() {
     PluginGlobals& g = *globals;
@@ -41,14 +31,14 @@ void RotateOnAlt() {
     }
     const int32_t angle = g.settings.set_angle;
     const int32_t distance = g.settings.set_distance;
-    if (angle == kAltRotation && distance == kAltRotation) {
-        g.copy_state = (g.copy_state + 1) & 3;
+    if (angle == kCopyAltRotation && distance == kCopyAltRotation) {
+        g.copy_state = (g.copy_state + 1) & kCopyStateBoth;
         return;
     }
     // "Always" keeps its bit set, "Use Alt key rotation" flips it, off leaves it alone.
-    g.copy_state |= 2 * (angle & kAlways);
-    g.copy_state |= distance & kAlways;
-    g.copy_state ^= angle & kAltRotation;
-    g.copy_state ^= (distance >> 1) & 1;
-    g.copy_state &= 3;
+    if (angle & kCopyAlways) g.copy_state |= kCopyStateAngle;
+    if (distance & kCopyAlways) g.copy_state |= kCopyStateDistance;
+    if (angle & kCopyAltRotation) g.copy_state ^= kCopyStateAngle;
+    if (distance & kCopyAltRotation) g.copy_state ^= kCopyStateDistance;
+    g.copy_state &= kCopyStateBoth;
 }

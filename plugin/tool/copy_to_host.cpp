@@ -2,14 +2,11 @@
 #include "shell/plugin_globals.h"
 #include "shell/suites.h"
 #include "tool/copy_prefs.h"
-#include "tool/view_areas.h"
+#include "view/view_areas.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int32_t kCopyAngle = 2;
-constexpr int32_t kCopyDistance = 1;
 
 HostErr PutHostReal(const char* key, double value) {
     return sPreference->PutRealPreference(nullptr, key, value);
@@ -25,7 +22,7 @@ HostErr CopyToHostPreferences(float angle, float distance) {
     if (!(distance > 0.0f) || !std::isfinite(distance)) return kNoErr;
     const int32_t state = globals->copy_state;
     HostErr status = kNoErr;
-    if (state & kCopyAngle) {
+    if (state & kCopyStateAngle) {
         InvalidateDocumentViews(true);
         status = PutHostReal("constrain/angle", sMath->RadianToDegree(angle));
         if (status != kNoErr) return status;
@@ -34,7 +31,7 @@ HostErr CopyToHostPreferences(float angle, float distance) {
         status = PutHostReal("constrain/sin", sMath->RealSin(angle));
         if (status != kNoErr) return status;
     }
-    if (state & kCopyDistance) status = PutHostReal("cursorKeyLength", distance);
+    if (state & kCopyStateDistance) status = PutHostReal("cursorKeyLength", distance);
     return status;
 }
 

@@ -3,7 +3,7 @@
 #include "tool/copy_prefs.h"
 #include "tool/measurements.h"
 #include "tool/tracking.h"
-#include "tool/view_areas.h"
+#include "view/view_areas.h"
 
 #include <cmath>
 
@@ -26,7 +26,7 @@ constexpr int32_t kCrosshairCursor = 16000;
 bool NormalsTargetUnderCursor() {
     const PluginGlobals& g = *globals;
     return ((g.hoverKind & kHoverSegment) && g.settings.hover_seg_normals) ||
-           ((g.hoverKind & kHoverAnchor) && (g.settings.hover_pt_mode & 0x01));
+           ((g.hoverKind & kHoverAnchor) && (g.settings.hover_pt_mode & kPointNormals));
 }
 
 HostErr UpdateInfoPanel() {

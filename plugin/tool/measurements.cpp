@@ -1,34 +1,11 @@
 #include "tool/measurements.h"
 
 #include "display/readout.h"
+#include "geometry/constrained_end.h"
 #include "shell/suites.h"
 #include "tool/copy_prefs.h"
 
-#include <cmath>
-
 namespace {
-
-constexpr int32_t kNoRecord = -1;
-constexpr int32_t kOnPathBits = kHoverAnchor | kHoverSegment;
-constexpr ViewRect kEmptyLabelRect{0, 0, 8, 8};
-
-// tan(22.5°) and tan(67.5°): the ratios of |dx| to |dy| between which a line counts as diagonal.
-constexpr float kDiagonalLow = 0.41421356237f;
-constexpr float kDiagonalHigh = 2.41421356237f;
-
-void ResetEmptiedList() {
-    globals->measuring = 0;
-    globals->show_retained = 0;
-    globals->measurements[0].drawn_label_rect = kEmptyLabelRect;
-}
-
-// Keeps an index held by the tool naming the same record once record `removed` is gone.
-void ShiftIndexDown(int32_t* index, int32_t removed) {
-    if (*index == removed)
-        *index = kNoRecord;
-    else if (*index > removed)
-        --*index;
-}
 
 void InvalidateWholeView(DocumentViewHandle view, HostErr* status) {
     if (sAnnotator) *status = sAnnotator->InvalAnnotationRect(view, &globals->view_rect);
@@ -47,7 +24,7 @@ void StartNewRecord() {
     Measurement& m = g.measurements[g.measure_count - 1];
     m.start = m.end = g.cursor_point;
     m.start_highlight = m.end_highlight = g.cursor_highlight;
-    m.start_on_path = (g.hoverKind & kOnPathBits) ? 1 : 0;
+    m.start_on_path = (g.hoverKind & kHoverOnPath) ? 1 : 0;
     if (m.start_on_path) m.start_hit = g.snap;
 }
 
@@ -74,11 +51,6 @@ void ResumeRecord(int32_t grabbed) {
 
 } // namespace
 
-Measurement* LatestMeasurement() {
-    if (globals->measure_count < 1) return nullptr;
-    return &globals->measurements[globals->measure_count - 1];
-}
-
 void StartMeasurement(DocumentViewHandle view) {
     PluginGlobals& g = *globals;
     // A timer tick may have removed records since the grab was seen.
@@ -96,7 +68,7 @@ void StartMeasurement(DocumentViewHandle view) {
     HostErr ignored = kNoErr;
     InvalidateWholeView(view, &ignored);
     RebuildLiveText(live);
-    g.grab_index = kNoRecord;
+    g.grab_index = kNoIndex;
 }
 
 HostErr FinishMeasurement(DocumentViewHandle view) {
@@ -105,7 +77,7 @@ HostErr FinishMeasurement(DocumentViewHandle view) {
     g.show_retained = 0;
     Measurement* live = LatestMeasurement();
     if (!live) return kNoErr;
-    live->end_on_path = g.hoverKind & kOnPathBits;
+    live->end_on_path = g.hoverKind & kHoverOnPath;
     live->end_hit = g.snap;
     if (ConstrainEnd(live)) {
         // Shift pressed only for the release: the readout must show the end that is kept.
@@ -128,28 +100,8 @@ HostErr FinishMeasurement(DocumentViewHandle view) {
         live->lifetime = g.settings.annot_delay;
     }
     if (!g.show_retained) ClearMeasurements();
-    if ((g.copy_state & 3) == 0) return status;
+    if ((g.copy_state & kCopyStateBoth) == 0) return status;
     return CopyToHostPreferences(angle, distance);
-}
-
-void RemoveMeasurement(int32_t index) {
-    PluginGlobals& g = *globals;
-    if (index < 0 || index >= g.measure_count) return;
-    for (int32_t i = index; i + 1 < g.measure_count; ++i)
-        g.measurements[i] = g.measurements[i + 1];
-    --g.measure_count;
-    ShiftIndexDown(&g.grab_index, index);
-    ShiftIndexDown(&g.alt_label_index, index);
-    ShiftIndexDown(&g.label_index, index);
-    if (g.measure_count == 0) ResetEmptiedList();
-}
-
-void ClearMeasurements() {
-    globals->measure_count = 0;
-    globals->grab_index = kNoRecord;
-    globals->alt_label_index = kNoRecord;
-    globals->label_index = kNoRecord;
-    ResetEmptiedList();
 }
 
 void RebuildMeasureTexts() {
@@ -167,23 +119,4 @@ void DiscardLive() {
     g.measuring = 0;
     --g.measure_count;
     if (g.measure_count == 0) g.show_retained = 0;
-}
-
-bool ConstrainEnd(Measurement* m) {
-    if (!sADMTracker || !(sADMTracker->GetModifiers(nullptr) & kShiftKey)) return false;
-    const float dx = m->end.x - m->start.x;
-    const float dy = m->end.y - m->start.y;
-    float ax = std::fabs(dx);
-    float ay = std::fabs(dy);
-    if (ax == 0.0f || ay == 0.0f || ay == ax) return false;
-    const float ratio = ax / ay;
-    if (ratio > kDiagonalLow && ratio < kDiagonalHigh)
-        ax = ay = (ax + ay) * 0.5f;
-    else if (ax > ay)
-        ay = 0.0f;
-    else
-        ax = 0.0f;
-    m->end.x = dx < 0.0f ? m->start.x - ax : m->start.x + ax;
-    m->end.y = dy < 0.0f ? m->start.y - ay : m->start.y + ay;
-    return true;
 }

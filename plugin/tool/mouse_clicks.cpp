@@ -5,11 +5,9 @@
 #include "tool/measurements.h"
 #include "tool/tool.h"
 #include "tool/tracking.h"
-#include "tool/view_areas.h"
+#include "view/view_areas.h"
 
 namespace {
-
-constexpr int32_t kNone = -1;
 
 // Shift converts the series of normals along the segment, Alt the one at the cursor.
 HostErr ConvertNormals(int32_t modifiers) {
@@ -43,7 +41,7 @@ HostErr OnMouseDown(ToolMessage* message) {
     PluginGlobals& g = *globals;
     DocumentViewHandle view = FirstDocumentView();
     if (g.settings.click_drag != 1) return kNoErr;
-    if (g.alt_label_index != kNone || g.label_index != kNone) return kNoErr;
+    if (g.alt_label_index != kNoIndex || g.label_index != kNoIndex) return kNoErr;
     const bool keys = HeldModifiers() & (kShiftKey | kAltKey);
     // A press that will convert normals on release starts nothing.
     if (NormalsTargetUnderCursor() && !g.measuring && keys) return kNoErr;
@@ -63,19 +61,19 @@ HostErr OnMouseUp(ToolMessage*) {
         else
             RemoveMeasurement(g.alt_label_index);
         const HostErr status = InvalidateRect(view, g.view_rect);
-        g.alt_label_index = kNone;
+        g.alt_label_index = kNoIndex;
         // The Alt still held made this deletion; it is no request to rotate the copy state.
         g.alt_latched = 1;
         return status;
     }
     if (g.label_index >= 0) {
         const HostErr made = CreateMeasureArt();
-        g.label_index = kNone;
+        g.label_index = kNoIndex;
         const HostErr redrawn = InvalidateRect(view, g.view_rect);
         // The result is what the user is shown: a failed conversion must not pass for done.
         return made != kNoErr ? made : redrawn;
     }
-    if (NormalsTargetUnderCursor() && !g.measuring && g.grab_index == kNone &&
+    if (NormalsTargetUnderCursor() && !g.measuring && g.grab_index == kNoIndex &&
         (modifiers & (kShiftKey | kAltKey))) {
         return ConvertNormals(modifiers);
     }

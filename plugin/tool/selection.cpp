@@ -8,7 +8,7 @@
 #include "tool/measurements.h"
 #include "tool/tool.h"
 #include "tool/tracking.h"
-#include "tool/view_areas.h"
+#include "view/view_areas.h"
 
 namespace {
 

@@ -23,6 +23,3 @@ HostErr OnTimer(TimerMessage* message);
 
 // "AI Notifier" / "AI Notify".
 HostErr OnNotify(NotifierMessage* message);
-
-// copy_state from set_angle and set_distance as they stand now.
-void InitialCopyState();

@@ -3,20 +3,32 @@
 #include "tool/tracking.h"
 
 #include "display/readout.h"
+#include "geometry/constrained_end.h"
 #include "shell/suites.h"
 #include "snapping/snapping.h"
 #include "tool/measurements.h"
 #include "tool/tool.h"
-#include "tool/view_areas.h"
-
-#include <algorithm>
+#include "view/view_areas.h"
 
 namespace {
 
-constexpr int32_t kNone = -1;
-// How near (pixels, both axes, exclusive) an endpoint must be to be grabbed.
+// SnapCursor leaves the kind alone when nothing was hit.
+constexpr int32_t kNoHit = -1;
+
+// Tracking margins, in view pixels. How near (both axes, exclusive) an endpoint must be to be
+// grabbed.
 constexpr int32_t kGrabReach = 6;
+// How far inside a label's frame a click must be to take the label.
+constexpr int32_t kLabelInsetTopLeft = 3;
+constexpr int32_t kLabelInsetBottomRight = 4;
+// The area a readout at the cursor may cover: its lines above the cursor, its width to the right.
 constexpr int32_t kReadoutLineHeight = 18;
+constexpr int32_t kReadoutMargin = 12;
+constexpr int32_t kLiveReadoutWidth = 200;
+constexpr int32_t kHoverReadoutWidth = 150;
+// How far around the cursor the snap ring and the grab marker reach.
+constexpr int32_t kRingReach = 16;
+constexpr int32_t kGrabMarkerReach = 20;
 
 // What Track compares the new state against.
 struct Before {
@@ -40,8 +52,8 @@ bool Near(ViewPoint p, ViewPoint q) {
 
 // Inside the label with a margin, so that a click at its very edge is not taken.
 bool InsideLabel(ViewPoint p, const ViewRect& label) {
-    return label.left < p.h - 3 && p.h + 4 < label.right && label.top < p.v - 3 &&
-           p.v + 4 < label.bottom;
+    return label.left < p.h - kLabelInsetTopLeft && p.h + kLabelInsetBottomRight < label.right &&
+           label.top < p.v - kLabelInsetTopLeft && p.v + kLabelInsetBottomRight < label.bottom;
 }
 
 // Finds a grabbable endpoint or a label under the cursor, latest record first.
@@ -66,7 +78,7 @@ HostErr HitRetainedMeasures(DocumentViewHandle view, ViewPoint p, int32_t modifi
         }
         // Every record changes its look when all of them are the target, or were.
         AreaUnion area = kNoArea;
-        if (g.alt_label_index == kNone || shift || before.alt_label_shift == 1)
+        if (g.alt_label_index == kNoIndex || shift || before.alt_label_shift == 1)
             AddMeasurementAreas(&area, 0, g.measure_count - 1);
         else
             AddMeasurementAreas(&area, i, i);
@@ -80,7 +92,7 @@ void SnapCursorPoint(ToolMessage* message, DocumentViewHandle view) {
     PluginGlobals& g = *globals;
     const int32_t ringMode = g.settings.ring_mode;
     RealPoint snapped = g.cursor_point;
-    int32_t kind = kNone;
+    int32_t kind = kNoHit;
     if (SnapCursor(g.cursor_point.x, g.cursor_point.y, &snapped, &kind, view, message->event)) {
         if (sCursorSnap && sCursorSnap->UseSmartGuides(view)) {
             g.cursor_point = snapped;
@@ -120,16 +132,16 @@ ViewRect UpdateLiveReadout(DocumentViewHandle view, ViewPoint p) {
                      1);
     const ViewPoint a = ToViewPoint(view, live->start);
     const ViewPoint e = ToViewPoint(view, live->end);
-    live->line_rect = {std::min(a.h, e.h) - 12, std::min(a.v, e.v) - 12, std::max(a.h, e.h) + 12,
-                       std::max(a.v, e.v) + 12};
-    return {p.h - 12, p.v - kReadoutLineHeight * live->text.count - 12, p.h + 200, p.v + 12};
+    live->line_rect = LineArea(a, e);
+    return {p.h - kReadoutMargin, p.v - kReadoutLineHeight * live->text.count - kReadoutMargin,
+            p.h + kLiveReadoutWidth, p.v + kReadoutMargin};
 }
 
 bool GlidescanWanted() {
     const Settings& s = globals->settings;
     const bool anyOption = s.hover_seg_radius || s.hover_seg_tangent || s.hover_seg_length ||
-                           s.hover_path_info || (s.hover_pt_mode & 0xFF) ||
-                           (s.hover_handle_mode & 0x07);
+                           s.hover_path_info || (s.hover_pt_mode & kPointAny) ||
+                           (s.hover_handle_mode & kHandleAny);
     return globals->hoverKind != 0 && s.show_hover && anyOption;
 }
 
@@ -141,9 +153,9 @@ HostErr Track(ToolMessage* message, int32_t live, int32_t forced) {
     DocumentViewHandle view = FirstDocumentView();
     const Before before{g.ring_rect,       g.hoverKind,  g.cursor_highlight, g.alt_label_index,
                         g.alt_label_shift, g.grab_index, g.label_index};
-    g.alt_label_index = kNone;
-    g.grab_index = kNone;
-    g.label_index = kNone;
+    g.alt_label_index = kNoIndex;
+    g.grab_index = kNoIndex;
+    g.label_index = kNoIndex;
     g.alt_label_shift = 0;
     const ViewPoint p = ToViewPoint(view, message->cursor);
 
@@ -168,8 +180,8 @@ HostErr Track(ToolMessage* message, int32_t live, int32_t forced) {
         g.redraw_all_pending = 0;
     } else {
         const bool altLabelLeft =
-            g.show_retained && g.alt_label_index == kNone && before.alt_label_index >= 0;
-        const bool labelLeft = g.label_index == kNone && before.label_index >= 0;
+            g.show_retained && g.alt_label_index == kNoIndex && before.alt_label_index >= 0;
+        const bool labelLeft = g.label_index == kNoIndex && before.label_index >= 0;
         AreaUnion area = kNoArea;
         if (forced || altLabelLeft || labelLeft) {
             AddMeasurementAreas(&area, 0, g.measure_count - 1);
@@ -184,7 +196,7 @@ HostErr Track(ToolMessage* message, int32_t live, int32_t forced) {
 
         if (g.hoverKind || before.hoverKind || g.cursor_highlight || before.cursor_highlight) {
             AreaUnion ring = kNoArea;
-            AddArea(&ring, Around(s, 16));
+            AddArea(&ring, Around(s, kRingReach));
             AddArea(&ring, before.ring_rect);
             AddArea(&ring, g.hover_label_rect);
             status = InvalidateArea(view, ring, status);
@@ -192,7 +204,7 @@ HostErr Track(ToolMessage* message, int32_t live, int32_t forced) {
     }
     if (g.grab_index >= 0 || before.grab_index >= 0) {
         AreaUnion marker = kNoArea;
-        AddArea(&marker, Around(s, 20));
+        AddArea(&marker, Around(s, kGrabMarkerReach));
         AddArea(&marker, before.ring_rect);
         status = InvalidateArea(view, marker, status);
     }
@@ -207,7 +219,7 @@ HostErr Track(ToolMessage* message, int32_t live, int32_t forced) {
         g.hover_text.count = 0;
     }
     if (g.hover_text.count > 0) {
-        g.hover_label_rect = {p.h - 12, p.v - 12, p.h + 150,
+        g.hover_label_rect = {p.h - kReadoutMargin, p.v - kReadoutMargin, p.h + kHoverReadoutWidth,
                               p.v + kReadoutLineHeight * g.hover_text.count};
         status = InvalidateRect(view, g.hover_label_rect);
     }

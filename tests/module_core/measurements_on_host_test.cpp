@@ -1,3 +1,4 @@
+#include "geometry/constrained_end.h"
 #include "host_fixture.h"
 #include "tool/measurements.h"
 

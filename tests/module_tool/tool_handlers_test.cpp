@@ -1,6 +1,7 @@
 // The tool's message handlers driven in-process against the host: both mouse modes, snapping
 // by the ring settings, retained measures under the cursor, the Info panel, the timer and the
 // notifications.
+#include "geometry/constrained_end.h"
 #include "host_fixture.h"
 #include "tool/measurements.h"
 #include "tool/tool.h"

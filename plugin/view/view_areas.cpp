@@ -1,4 +1,4 @@
-#include "tool/view_areas.h"
+#include "view/view_areas.h"
 
 #include "shell/suites.h"
 
@@ -42,6 +42,12 @@ void AddArea(AreaUnion* area, const ViewRect& rect) {
     area->rect.top = std::min(area->rect.top, rect.top);
     area->rect.right = std::max(area->rect.right, rect.right);
     area->rect.bottom = std::max(area->rect.bottom, rect.bottom);
+}
+
+ViewRect LineArea(ViewPoint a, ViewPoint b) {
+    constexpr int32_t kLineMargin = 12;
+    return {std::min(a.h, b.h) - kLineMargin, std::min(a.v, b.v) - kLineMargin,
+            std::max(a.h, b.h) + kLineMargin, std::max(a.v, b.v) + kLineMargin};
 }
 
 void AddMeasurementAreas(AreaUnion* area, int32_t first, int32_t last) {

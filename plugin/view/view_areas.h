@@ -1,5 +1,5 @@
-// The host's views as the tool's handlers use them: the first view, conversions to pixels,
-// and redraw requests for areas of the annotation layer or of the artwork.
+// The host's views as the handlers and the drawing use them: the first view, conversions to
+// pixels, the keys held, and redraw requests for areas of the annotation layer or the artwork.
 #pragma once
 
 #include "shell/plugin_globals.h"
@@ -21,6 +21,8 @@ struct AreaUnion {
 };
 constexpr AreaUnion kNoArea{{0, 0, 0, 0}, true};
 void AddArea(AreaUnion* area, const ViewRect& rect);
+// The area a measurement line from a to b redraws: its box with room for rings and arrowheads.
+ViewRect LineArea(ViewPoint a, ViewPoint b);
 // line_rect of records first..last, with their label_rect when labels are shown.
 void AddMeasurementAreas(AreaUnion* area, int32_t first, int32_t last);
 
