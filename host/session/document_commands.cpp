@@ -2,6 +2,8 @@
 // documents, saving, undo and redo, dumps and snapshots. Each sends the notifications a host would.
 
 #include "host/document/workspace.h"
+#include "host/editing/selection.h"
+#include "host/readout/measure_readout.h"
 #include "host/rendering/artwork_painter.h"
 #include "host/runtime/host.h"
 #include "host/runtime/host_actions.h"
@@ -11,8 +13,6 @@
 #include "host/session/session.h"
 #include "host/svg/svg_export.h"
 #include "host/svg/svg_import.h"
-#include "host/ui/measure_readout.h"
-#include "host/ui/selection.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -106,7 +106,7 @@ void select(Session& session, const Arguments& args) {
     if (args.empty()) throw ScriptError("expected select ID...");
     doc::Document& document = currentDocument(session);
     for (const std::string& id : args)
-        ui::selectWhole(document, artById(document, id));
+        editing::selectWhole(document, artById(document, id));
 }
 
 void selectAnchors(Session& session, const Arguments& args) {
@@ -124,7 +124,7 @@ void selectAnchors(Session& session, const Arguments& args) {
         indices.push_back(std::size_t(index));
     }
     for (std::size_t index : indices)
-        ui::selectAnchor(document, path, index, true);
+        editing::selectAnchor(document, path, index, true);
 }
 
 void deselect(Session& session, const Arguments& args) {
@@ -211,9 +211,9 @@ QJsonArray pointJson(Geom::Point p) {
 void dumpMeasure(Session& session, const Arguments& args) {
     expectArguments(args, 0, 0, "dump measure");
     doc::Document& document = currentDocument(session);
-    const ui::RulerCoordinates coordinates(session.host(), &document, false);
-    const ui::MeasureReadout readout =
-        ui::measureReadout(session.host(), coordinates, ui::selectedObjects(document));
+    const readout::RulerCoordinates coordinates(session.host(), &document, false);
+    const readout::MeasureReadout readout =
+        readout::measureReadout(session.host(), coordinates, editing::selectedObjects(document));
     const geometry::ArtMeasure& m = readout.total;
     QJsonObject record{{"ev", "measure"}, {"count", readout.objectCount}, {"length", m.length}};
     if (m.hasArea) record.insert("area", m.area);

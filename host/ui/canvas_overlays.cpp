@@ -1,8 +1,8 @@
 #include "host/ui/canvas_overlays.h"
 
+#include "host/editing/selection.h"
 #include "host/geometry/cursor_snap.h"
 #include "host/rendering/artwork_painter.h"
-#include "host/ui/selection.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -61,7 +61,7 @@ void paintSelectedPath(QPainter& painter, const doc::Art& path, const QTransform
         const QRectF box(at.x() - kAnchorBoxSize / 2, at.y() - kAnchorBoxSize / 2, kAnchorBoxSize,
                          kAnchorBoxSize);
         // Filled anchors are the selected ones, as designers read them.
-        painter.fillRect(box, isAnchorSelected(path, i) ? kSelectionColor : Qt::white);
+        painter.fillRect(box, editing::isAnchorSelected(path, i) ? kSelectionColor : Qt::white);
         painter.drawRect(box);
     }
 }
@@ -101,8 +101,8 @@ void paintSelection(QPainter& painter, const doc::Document& document,
     for (const auto& layer : document.layers())
         if (layer->visible()) paintSelectedNodes(painter, *layer->group(), toView);
     // A box around what is selected as a whole shows what a drag will move.
-    for (const doc::Art* object : selectedObjects(document)) {
-        if (object->type() == doc::ArtType::Path || !isWhollySelected(*object)) continue;
+    for (const doc::Art* object : editing::selectedObjects(document)) {
+        if (object->type() == doc::ArtType::Path || !editing::isWhollySelected(*object)) continue;
         if (const auto bounds = document.bounds(object)) {
             const QRectF box = toView.mapRect(
                 QRectF(QPointF(bounds->left, bounds->bottom), QPointF(bounds->right, bounds->top)));

@@ -1,5 +1,6 @@
 #include "host/ui/document_canvas.h"
 
+#include "host/editing/eyedropper.h"
 #include "host/rendering/artwork_painter.h"
 #include "host/runtime/dialogs/drawer_port.h"
 #include "host/runtime/host.h"
@@ -8,7 +9,6 @@
 #include "host/runtime/loaded_module.h"
 #include "host/runtime/tool_events.h"
 #include "host/ui/canvas_overlays.h"
-#include "host/ui/eyedropper_tool.h"
 #include "host/ui/module_cursor.h"
 #include "host/ui/ruler.h"
 
@@ -351,7 +351,7 @@ void DocumentCanvas::refreshRulers() {
         verticalRuler_->clear();
         return;
     }
-    const RulerCoordinates coordinates(host_, document(), artboardCoordinates_);
+    const readout::RulerCoordinates coordinates(host_, document(), artboardCoordinates_);
     horizontalRuler_->show(*shown, coordinates);
     verticalRuler_->show(*shown, coordinates);
 }
@@ -453,7 +453,8 @@ void DocumentCanvas::mousePressEvent(QMouseEvent* event) {
             false);
         break;
     case ToolKind::Eyedropper:
-        if (pickStyle(*document(), *shown, at) == EyedropperResult::ArtRestyled) {
+        if (editing::pickStyle(*document(), *shown, viewPoint(at)) ==
+            editing::EyedropperResult::ArtRestyled) {
             actions::documentChanged(host_, *document());
             emit documentEdited();
             artworkChanged();

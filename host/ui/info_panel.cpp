@@ -59,7 +59,7 @@ InfoPanel::InfoPanel(QWidget* parent) : QWidget(parent) {
     grid->setRowStretch(3, 1);
 }
 
-void InfoPanel::showReadout(const InfoReadout& readout) {
+void InfoPanel::showReadout(const readout::InfoReadout& readout) {
     if (readout == readout_) return;
     readout_ = readout;
     x_->setText(readout.x);

@@ -1,7 +1,7 @@
 #pragma once
 // The Info panel: X and Y, W and H, D and the angle, as a designer reads them at a glance.
 
-#include "host/ui/info_readout.h"
+#include "host/readout/info_readout.h"
 
 #include <QWidget>
 
@@ -14,11 +14,11 @@ class InfoPanel : public QWidget {
   public:
     explicit InfoPanel(QWidget* parent = nullptr);
 
-    void showReadout(const InfoReadout& readout);
-    const InfoReadout& readout() const { return readout_; }
+    void showReadout(const readout::InfoReadout& readout);
+    const readout::InfoReadout& readout() const { return readout_; }
 
   private:
-    InfoReadout readout_;
+    readout::InfoReadout readout_;
     QLabel* x_;
     QLabel* y_;
     QLabel* width_;

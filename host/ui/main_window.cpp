@@ -1,5 +1,7 @@
 #include "host/ui/main_window.h"
 
+#include "host/editing/selection.h"
+#include "host/readout/ruler_coordinates.h"
 #include "host/rendering/artwork_painter.h"
 #include "host/runtime/host.h"
 #include "host/runtime/host_actions.h"
@@ -13,8 +15,6 @@
 #include "host/ui/info_panel.h"
 #include "host/ui/measure_panel.h"
 #include "host/ui/readout_copy.h"
-#include "host/ui/ruler_coordinates.h"
-#include "host/ui/selection.h"
 #include "host/ui/toolbox.h"
 
 #include <QClipboard>
@@ -315,7 +315,7 @@ bool MainWindow::exportPng(const QString& path, PngExport options) {
 void MainWindow::newDrawing() {
     // The page size in the units lengths are shown in, as a designer thinks of it.
     const doc::RulerUnits units = actions::currentRulerUnits(host_);
-    const double perUnit = pointsPerUnit(units);
+    const double perUnit = readout::pointsPerUnit(units);
     QDialog dialog(this);
     dialog.setObjectName("newDocumentDialog");
     dialog.setWindowTitle(tr("New Drawing"));
@@ -327,7 +327,7 @@ void MainWindow::newDrawing() {
                                                                                               : 2);
         box->setRange(1 / perUnit, 16383 / perUnit);
         box->setValue(points / perUnit);
-        box->setSuffix(QString(" ") + unitSuffix(units));
+        box->setSuffix(QString(" ") + readout::unitSuffix(units));
         return box;
     };
     QDoubleSpinBox* width = sizeBox("width", 612);
@@ -437,7 +437,7 @@ void MainWindow::historyCommand(bool (*command)(Host&, doc::Document&)) {
 
 void MainWindow::selectAll() {
     if (doc::Document* document = canvas_->document()) {
-        ui::selectAll(*document);
+        editing::selectAll(*document);
         canvas_->artworkChanged();
         selectionChanged();
     }
@@ -468,7 +468,7 @@ void MainWindow::showChangedArtwork() {
 
 void MainWindow::selectionChanged() {
     doc::Document* document = canvas_->document();
-    selectionBounds_ = document ? ui::selectionBounds(*document) : std::nullopt;
+    selectionBounds_ = document ? editing::selectionBounds(*document) : std::nullopt;
     refreshMeasure();
     afterHostCommand();
 }
@@ -516,18 +516,18 @@ void MainWindow::afterHostCommand() {
 }
 
 void MainWindow::refreshInfo() {
-    const RulerCoordinates coordinates(host_, canvas_->document(), artboardCoordinates_);
+    const readout::RulerCoordinates coordinates(host_, canvas_->document(), artboardCoordinates_);
     infoPanel_->showReadout(
-        infoReadout(host_, tools_.current(), coordinates, cursor_, selectionBounds_));
+        readout::infoReadout(host_, tools_.current(), coordinates, cursor_, selectionBounds_));
 }
 
 // Measured when the selection, the art or the units change, not at every cursor move.
 void MainWindow::refreshMeasure() {
     doc::Document* document = canvas_->document();
-    const RulerCoordinates coordinates(host_, document, artboardCoordinates_);
-    measurePanel_->showReadout(document
-                                   ? measureReadout(host_, coordinates, selectedObjects(*document))
-                                   : MeasureReadout{});
+    const readout::RulerCoordinates coordinates(host_, document, artboardCoordinates_);
+    measurePanel_->showReadout(
+        document ? readout::measureReadout(host_, coordinates, editing::selectedObjects(*document))
+                 : readout::MeasureReadout{});
 }
 
 void MainWindow::refreshTitle() {

@@ -1,9 +1,9 @@
 // The window's menus. Every action has an object name, so tests and scripts can find it.
+#include "host/editing/selection.h"
 #include "host/runtime/host.h"
 #include "host/runtime/host_actions.h"
 #include "host/ui/document_canvas.h"
 #include "host/ui/main_window.h"
-#include "host/ui/selection.h"
 
 #include <QActionGroup>
 #include <QDockWidget>
@@ -187,17 +187,17 @@ void MainWindow::buildObjectMenu() {
     QMenu* menu = menuBar()->addMenu(tr("&Object"));
     connect(addMenuAction(menu, tr("&Lock Selection"), "objectLock",
                           QKeySequence(Qt::CTRL | Qt::Key_2)),
-            &QAction::triggered, this, [this] { objectCommand(lockSelection); });
+            &QAction::triggered, this, [this] { objectCommand(editing::lockSelection); });
     connect(addMenuAction(menu, tr("&Unlock All"), "objectUnlockAll",
                           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_2)),
-            &QAction::triggered, this, [this] { objectCommand(unlockAll); });
+            &QAction::triggered, this, [this] { objectCommand(editing::unlockAll); });
     menu->addSeparator();
     connect(addMenuAction(menu, tr("&Hide Selection"), "objectHide",
                           QKeySequence(Qt::CTRL | Qt::Key_3)),
-            &QAction::triggered, this, [this] { objectCommand(hideSelection); });
+            &QAction::triggered, this, [this] { objectCommand(editing::hideSelection); });
     connect(addMenuAction(menu, tr("&Show All"), "objectShowAll",
                           QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_3)),
-            &QAction::triggered, this, [this] { objectCommand(showAll); });
+            &QAction::triggered, this, [this] { objectCommand(editing::showAll); });
 }
 
 void MainWindow::buildHelpMenu() {

@@ -22,7 +22,7 @@ MeasurePanel::MeasurePanel(QWidget* parent)
     grid_->setColumnStretch(1, 1);
 }
 
-void MeasurePanel::showReadout(const MeasureReadout& readout) {
+void MeasurePanel::showReadout(const readout::MeasureReadout& readout) {
     readout_ = readout;
     // The rows differ with what is selected, so they are laid out afresh each time.
     while (grid_->count() > 1) {

@@ -2,7 +2,7 @@
 // The Measure panel: area, perimeter, centroid and bounds of the selection, and the gap
 // between two selected objects, exact for curves.
 
-#include "host/ui/measure_readout.h"
+#include "host/readout/measure_readout.h"
 
 #include <QWidget>
 
@@ -16,11 +16,11 @@ class MeasurePanel : public QWidget {
   public:
     explicit MeasurePanel(QWidget* parent = nullptr);
 
-    void showReadout(const MeasureReadout& readout);
-    const MeasureReadout& readout() const { return readout_; }
+    void showReadout(const readout::MeasureReadout& readout);
+    const readout::MeasureReadout& readout() const { return readout_; }
 
   private:
-    MeasureReadout readout_;
+    readout::MeasureReadout readout_;
     QGridLayout* grid_;
     QLabel* nothingSelected_;
 };

@@ -146,7 +146,7 @@ QFont Ruler::labelFont() {
     return font;
 }
 
-void Ruler::show(const doc::DocumentView& view, const RulerCoordinates& coordinates) {
+void Ruler::show(const doc::DocumentView& view, const readout::RulerCoordinates& coordinates) {
     const double perUnit = coordinates.pointsPerUnit();
     const double zoom = view.zoom();
     Scale scale;

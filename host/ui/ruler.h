@@ -3,7 +3,7 @@
 // Info panel shows, and a mark where the cursor is.
 
 #include "host/document/view.h"
-#include "host/ui/ruler_coordinates.h"
+#include "host/readout/ruler_coordinates.h"
 
 #include <QFont>
 #include <QString>
@@ -35,7 +35,7 @@ class Ruler : public QWidget {
     Ruler(Qt::Orientation orientation, QWidget* parent);
 
     // What the ruler measures; it keeps no pointer to either.
-    void show(const doc::DocumentView& view, const RulerCoordinates& coordinates);
+    void show(const doc::DocumentView& view, const readout::RulerCoordinates& coordinates);
     void clear();
     void setCursorPixel(std::optional<int> pixel);
 

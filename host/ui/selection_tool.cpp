@@ -1,9 +1,9 @@
 #include "host/ui/selection_tool.h"
 
+#include "host/editing/selection.h"
 #include "host/geometry/hit_test.h"
 #include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/document_suites/document_index.h"
-#include "host/ui/selection.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,22 +55,22 @@ SelectionTool::Outcome SelectionTool::press(doc::Document& document, const doc::
     if (isPointHit(*hit)) {
         const auto index = static_cast<std::size_t>(hit->anchorIndex);
         if (shift) {
-            selectAnchor(document, art, index, !isAnchorSelected(art, index));
-        } else if (!isAnchorSelected(art, index)) {
+            editing::selectAnchor(document, art, index, !editing::isAnchorSelected(art, index));
+        } else if (!editing::isAnchorSelected(art, index)) {
             document.deselectAll();
-            selectAnchor(document, art, index, true);
+            editing::selectAnchor(document, art, index, true);
         }
         return Outcome::SelectionChanged;
     }
-    doc::Art& object = objectOf(art);
+    doc::Art& object = editing::objectOf(art);
     if (shift) {
-        if (isWhollySelected(object))
-            deselectWhole(document, object);
+        if (editing::isWhollySelected(object))
+            editing::deselectWhole(document, object);
         else
-            selectWhole(document, object);
-    } else if (!isWhollySelected(object)) {
+            editing::selectWhole(document, object);
+    } else if (!editing::isWhollySelected(object)) {
         document.deselectAll();
-        selectWhole(document, object);
+        editing::selectWhole(document, object);
     }
     return Outcome::SelectionChanged;
 }
@@ -92,7 +92,7 @@ SelectionTool::Outcome SelectionTool::drag(doc::Document& document, const doc::D
     const float dx = point.x - lastArtPoint_.x;
     const float dy = point.y - lastArtPoint_.y;
     lastArtPoint_ = point;
-    return moveSelection(document, dx, dy) ? Outcome::ArtMoved : Outcome::Nothing;
+    return editing::moveSelection(document, dx, dy) ? Outcome::ArtMoved : Outcome::Nothing;
 }
 
 SelectionTool::Outcome SelectionTool::release(doc::Document& document,
@@ -104,9 +104,9 @@ SelectionTool::Outcome SelectionTool::release(doc::Document& document,
     if (gesture == Gesture::Move) return Outcome::ArtMoved;
     const doc::ArtPoint a = artPointAt(view, pressedAt_);
     const doc::ArtPoint b = artPointAt(view, at);
-    selectInRect(document,
-                 {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)},
-                 alt);
+    editing::selectInRect(
+        document, {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)},
+        alt);
     return Outcome::SelectionChanged;
 }
 

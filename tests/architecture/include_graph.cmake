@@ -13,7 +13,10 @@ set(rules
     "tools|tools hostapi")
 set(forbidden
     # folder        | folders none of its quoted includes may lie in
-    "host/rendering|host/ui")
+    "host/session|host/ui"
+    "host/rendering|host/ui"
+    "host/editing|host/ui"
+    "host/readout|host/ui")
 
 # The quoted includes of every source file under folder, as "file|included" pairs.
 function(quoted_includes folder out)

@@ -226,7 +226,7 @@ TEST_F(WindowStateTest, AfterCloseOpenOrNewNothingOfTheOldDrawingIsShownOrKept) 
         ASSERT_FALSE(gui.window().infoPanel().readout().y.isEmpty()) << c.what;
         gui.clearLog();
         c.replace(gui);
-        EXPECT_EQ(gui.window().infoPanel().readout(), ui::InfoReadout{}) << c.what;
+        EXPECT_EQ(gui.window().infoPanel().readout(), readout::InfoReadout{}) << c.what;
         const QString drawn = gui.drawnTexts().join('|');
         EXPECT_FALSE(drawn.contains(" pt")) << c.what << ": " << drawn.toStdString();
         EXPECT_TRUE(gui.host().objects().infoValues.empty()) << c.what;

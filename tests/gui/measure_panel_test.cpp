@@ -11,7 +11,7 @@
 namespace gw::test {
 namespace {
 
-QString lineOf(const ui::MeasureReadout& readout, const QString& label) {
+QString lineOf(const readout::MeasureReadout& readout, const QString& label) {
     for (const auto& [name, value] : readout.lines)
         if (name == label) return value;
     return {};

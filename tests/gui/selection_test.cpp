@@ -2,9 +2,9 @@
 // each gesture leaves selected, moving by dragging, locking and hiding.
 #include "gui_fixture.h"
 
+#include "host/editing/selection.h"
 #include "host/runtime/host.h"
 #include "host/svg/svg_import.h"
-#include "host/ui/selection.h"
 #include "host/ui/selection_tool.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ class SelectionToolTest : public ::testing::Test {
                 continue;
             }
             for (std::size_t i = 0; i < path.anchors().size(); ++i)
-                text += ui::isAnchorSelected(path, i) ? "1" : "0";
+                text += editing::isAnchorSelected(path, i) ? "1" : "0";
         }
         return text;
     }
@@ -131,22 +131,22 @@ TEST_F(SelectionToolTest, DraggingSelectedArtMovesItAsOneUndoStep) {
 }
 
 TEST_F(SelectionToolTest, LockedAndHiddenArtCannotBeClickedUntilItIsBroughtBack) {
-    ui::selectWhole(*document, *document->findById("a"));
-    ASSERT_TRUE(ui::lockSelection(*document));
-    ui::selectWhole(*document, *document->findById("b"));
-    ASSERT_TRUE(ui::hideSelection(*document));
+    editing::selectWhole(*document, *document->findById("a"));
+    ASSERT_TRUE(editing::lockSelection(*document));
+    editing::selectWhole(*document, *document->findById("b"));
+    ASSERT_TRUE(editing::hideSelection(*document));
     EXPECT_EQ(summary(), "a:- b:-");
     run({Step::Click, {100, 50}});
     run({Step::ShiftClick, {300, 150}});
-    ui::selectAll(*document);
+    editing::selectAll(*document);
     EXPECT_EQ(summary(), "a:- b:-");
-    EXPECT_FALSE(ui::moveSelection(*document, 5, 5));
+    EXPECT_FALSE(editing::moveSelection(*document, 5, 5));
 
-    ASSERT_TRUE(ui::unlockAll(*document));
+    ASSERT_TRUE(editing::unlockAll(*document));
     EXPECT_EQ(summary(), "a:1111 b:-"); // what comes back is selected
-    ASSERT_TRUE(ui::showAll(*document));
+    ASSERT_TRUE(editing::showAll(*document));
     EXPECT_EQ(summary(), "a:- b:11");
-    EXPECT_FALSE(ui::showAll(*document)); // nothing hidden any more
+    EXPECT_FALSE(editing::showAll(*document)); // nothing hidden any more
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // document's units, coordinates as the rulers count them.
 
 #include "host/document/document.h"
-#include "host/ui/ruler_coordinates.h"
+#include "host/readout/ruler_coordinates.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@ class Host;
 struct Tool;
 } // namespace gw
 
-namespace gw::ui {
+namespace gw::readout {
 
 struct InfoReadout {
     QString x, y, width, height, distance, angle; // empty: nothing to show
@@ -34,4 +34,4 @@ inline constexpr int kInfoAngle = 5;
 InfoReadout infoReadout(Host& host, const Tool* tool, const RulerCoordinates& coordinates,
                         std::optional<doc::ArtPoint> cursor, std::optional<doc::ArtRect> selection);
 
-} // namespace gw::ui
+} // namespace gw::readout

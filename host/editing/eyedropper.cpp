@@ -1,12 +1,12 @@
-#include "host/ui/eyedropper_tool.h"
+#include "host/editing/eyedropper.h"
 
+#include "host/editing/selection.h"
 #include "host/geometry/art_tree.h"
 #include "host/geometry/hit_test.h"
 #include "host/runtime/document_suites/document_access.h"
 #include "host/runtime/document_suites/document_index.h"
-#include "host/ui/selection.h"
 
-namespace gw::ui {
+namespace gw::editing {
 
 namespace {
 
@@ -16,8 +16,9 @@ bool takesStyle(const doc::Art& art) {
 
 } // namespace
 
-EyedropperResult pickStyle(doc::Document& document, const doc::DocumentView& view, QPoint at) {
-    const doc::ArtPoint point = view.viewToArt({at.x(), at.y()});
+EyedropperResult pickStyle(doc::Document& document, const doc::DocumentView& view,
+                           doc::ViewPoint at) {
+    const doc::ArtPoint point = view.viewToArt(at);
     geometry::HitQuery query;
     query.point = {point.x, point.y};
     query.tolerance = geometry::toleranceInPoints(view, docsuites::selectionTolerancePixels());
@@ -42,4 +43,4 @@ EyedropperResult pickStyle(doc::Document& document, const doc::DocumentView& vie
     return EyedropperResult::ArtRestyled;
 }
 
-} // namespace gw::ui
+} // namespace gw::editing

@@ -1,4 +1,4 @@
-#include "host/ui/info_readout.h"
+#include "host/readout/info_readout.h"
 
 #include "host/runtime/host.h"
 #include "host/runtime/host_objects.h"
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace gw::ui {
+namespace gw::readout {
 
 namespace {
 
@@ -89,4 +89,4 @@ InfoReadout infoReadout(Host& host, const Tool* tool, const RulerCoordinates& co
     return readout;
 }
 
-} // namespace gw::ui
+} // namespace gw::readout

@@ -4,12 +4,12 @@
 
 #include "host/document/document.h"
 
-#include <QPoint>
-
-namespace gw::ui {
+namespace gw::editing {
 
 enum class EyedropperResult { Nothing, ArtRestyled, CurrentStyleSet };
 
-EyedropperResult pickStyle(doc::Document& document, const doc::DocumentView& view, QPoint at);
+// `at`: a pixel of the view.
+EyedropperResult pickStyle(doc::Document& document, const doc::DocumentView& view,
+                           doc::ViewPoint at);
 
-} // namespace gw::ui
+} // namespace gw::editing

@@ -5,7 +5,7 @@
 
 #include "host/document/document.h"
 #include "host/geometry/measure.h"
-#include "host/ui/ruler_coordinates.h"
+#include "host/readout/ruler_coordinates.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +18,7 @@ namespace gw {
 class Host;
 }
 
-namespace gw::ui {
+namespace gw::readout {
 
 struct MeasureReadout {
     int objectCount = 0;
@@ -34,4 +34,4 @@ MeasureReadout measureReadout(Host& host, const RulerCoordinates& coordinates,
 // The lines as text, one "Label: value" a line, as Edit › Copy puts them on the clipboard.
 QString measureText(const MeasureReadout& readout);
 
-} // namespace gw::ui
+} // namespace gw::readout

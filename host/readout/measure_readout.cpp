@@ -1,10 +1,10 @@
-#include "host/ui/measure_readout.h"
+#include "host/readout/measure_readout.h"
 
 #include "host/runtime/host.h"
 #include "host/runtime/number_text.h"
 #include "host/runtime/preference_store.h"
 
-namespace gw::ui {
+namespace gw::readout {
 
 namespace {
 
@@ -89,4 +89,4 @@ QString measureText(const MeasureReadout& readout) {
     return text;
 }
 
-} // namespace gw::ui
+} // namespace gw::readout

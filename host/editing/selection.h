@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace gw::ui {
+namespace gw::editing {
 
 // The object a click on `art` means: its outermost group below the layer.
 doc::Art& objectOf(doc::Art& art);
@@ -38,4 +38,4 @@ bool hideSelection(doc::Document& document); // false when nothing was selected
 bool unlockAll(doc::Document& document);     // false when nothing was locked
 bool showAll(doc::Document& document);       // false when nothing was hidden
 
-} // namespace gw::ui
+} // namespace gw::editing

@@ -1,10 +1,10 @@
-#include "host/ui/ruler_coordinates.h"
+#include "host/readout/ruler_coordinates.h"
 
 #include "host/runtime/host.h"
 #include "host/runtime/host_actions.h"
 #include "host/runtime/preference_store.h"
 
-namespace gw::ui {
+namespace gw::readout {
 
 RulerCoordinates::RulerCoordinates(Host& host, const doc::Document* document,
                                    bool artboardCoordinates) {
@@ -21,7 +21,7 @@ RulerCoordinates::RulerCoordinates(Host& host, const doc::Document* document,
 }
 
 double RulerCoordinates::pointsPerUnit() const {
-    return ui::pointsPerUnit(units_);
+    return readout::pointsPerUnit(units_);
 }
 
 double pointsPerUnit(doc::RulerUnits units) {
@@ -59,4 +59,4 @@ const char* unitSuffix(doc::RulerUnits units) {
     return "pt";
 }
 
-} // namespace gw::ui
+} // namespace gw::readout

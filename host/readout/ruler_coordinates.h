@@ -9,7 +9,7 @@ namespace gw {
 class Host;
 }
 
-namespace gw::ui {
+namespace gw::readout {
 
 class RulerCoordinates {
   public:
@@ -36,4 +36,4 @@ double pointsPerUnit(doc::RulerUnits units);
 // "mm", "pt", ... as lengths are written.
 const char* unitSuffix(doc::RulerUnits units);
 
-} // namespace gw::ui
+} // namespace gw::readout

@@ -1,4 +1,4 @@
-#include "host/ui/selection.h"
+#include "host/editing/selection.h"
 
 #include "host/geometry/art_tree.h"
 #include "host/geometry/path_geometry.h"
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace gw::ui {
+namespace gw::editing {
 
 namespace {
 
@@ -239,4 +239,4 @@ bool showAll(doc::Document& document) {
     return clearEverywhere(document, doc::attr::Hidden);
 }
 
-} // namespace gw::ui
+} // namespace gw::editing
