@@ -14,6 +14,11 @@ Art* Art::nextBelow() const {
     return parent_->children_[index_ - 1].get();
 }
 
+const Appearance& Art::appearance() const {
+    static const Appearance plain;
+    return content_.appearance ? *content_.appearance : plain;
+}
+
 std::size_t Art::segmentCount() const {
     const std::size_t n = content_.path.anchors.size();
     if (n < 2) return content_.path.closed && n == 1 ? 1 : 0;

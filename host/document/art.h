@@ -2,6 +2,7 @@
 // Nodes of the art tree and the layers that hold them. Read-only here: every change goes
 // through Document so that undo, the live-node set and change listeners stay truthful.
 
+#include "host/document/appearance.h"
 #include "host/document/style.h"
 #include "host/document/types.h"
 
@@ -84,6 +85,8 @@ struct ArtContent {
     PathData path;            // Path only
     TextData text;            // TextFrame only
     std::string pluginSource; // PluginArt only: the id of what a <use> referenced
+    // Null for plain paint, as most art has; shared, so that undo records stay small.
+    std::shared_ptr<const Appearance> appearance;
     bool operator==(const ArtContent&) const = default;
 };
 
@@ -118,6 +121,7 @@ class Art {
     uint32_t attributes() const { return content_.attributes; }
     bool has(uint32_t attribute) const { return (content_.attributes & attribute) != 0; }
     const PathStyle& style() const { return content_.style; }
+    const Appearance& appearance() const;
 
     const std::vector<Anchor>& anchors() const { return content_.path.anchors; }
     const std::vector<AnchorSelection>& anchorSelection() const { return content_.path.selection; }

@@ -32,9 +32,30 @@ void Document::setAttributes(Art* art, uint32_t mask, uint32_t value) {
     E::modify(*this, art, [&](ArtContent& c) { c.attributes = next; });
 }
 
+namespace {
+
+std::shared_ptr<const Appearance> shared(const Appearance& appearance) {
+    return appearance.plain() ? nullptr : std::make_shared<const Appearance>(appearance);
+}
+
+} // namespace
+
 void Document::setStyle(Art* art, const PathStyle& style) {
-    if (contains(art) && art->style() != style)
-        E::modify(*this, art, [&](ArtContent& c) { c.style = style; });
+    if (!contains(art) || art->style() == style) return;
+    Appearance appearance = art->appearance();
+    const PathStyle& was = art->style();
+    if (style.fill != was.fill || style.fillColor != was.fillColor) appearance.fillGradient.reset();
+    if (style.stroke != was.stroke || style.strokeColor != was.strokeColor)
+        appearance.strokeGradient.reset();
+    E::modify(*this, art, [&](ArtContent& c) {
+        c.style = style;
+        if (appearance != art->appearance()) c.appearance = shared(appearance);
+    });
+}
+
+void Document::setAppearance(Art* art, const Appearance& appearance) {
+    if (contains(art) && art->appearance() != appearance)
+        E::modify(*this, art, [&](ArtContent& c) { c.appearance = shared(appearance); });
 }
 
 namespace {
@@ -92,6 +113,11 @@ namespace {
 
 void transformNode(Document& d, Art* art, const Matrix& m, double strokeScale) {
     const bool scalesStroke = strokeScale != 1;
+    if (art->content().appearance) {
+        Appearance moved = art->appearance();
+        transformAppearance(moved, m);
+        d.setAppearance(art, moved);
+    }
     switch (art->type()) {
     case ArtType::Path:
         E::modify(d, art, [&](ArtContent& c) {

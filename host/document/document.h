@@ -169,7 +169,9 @@ class Document {
     void setSvgId(Art* art, std::string_view id);
     // Only the bits in mask; a change of the selected bit alone is not an undo step.
     void setAttributes(Art* art, uint32_t mask, uint32_t value);
+    // A new fill or stroke colour (or none) also ends a gradient shown in place of the old one.
     void setStyle(Art* art, const PathStyle& style);
+    void setAppearance(Art* art, const Appearance& appearance);
 
     void setPath(Art* path, std::vector<Anchor> anchors, bool closed);
     void setAnchorCount(Art* path, std::size_t count); // new anchors copy the last one
@@ -178,7 +180,7 @@ class Document {
     void setAnchorSelection(Art* path, std::size_t index, AnchorSelection state);
 
     // Points and handles move; point text's matrix composes (area and path text follow their
-    // path); strokes scale by strokeScale.
+    // path); gradients move with the art; strokes scale by strokeScale.
     void transform(Art* art, const Matrix& m, double strokeScale = 1);
 
     void setTextContents(Art* frame, std::string_view utf8);

@@ -2,6 +2,7 @@
 
 #include "host/svg/svg_geometry.h"
 #include "host/svg/svg_page.h"
+#include "host/svg/svg_paint.h"
 #include "host/svg/svg_source.h"
 #include "host/svg/svg_style.h"
 #include "host/svg/svg_values.h"
@@ -82,6 +83,9 @@ class Importer {
         auto page = readPage(root_, error, origin_);
         if (!page) fail(root_, error);
         page_ = *page;
+        // Percentages count against the root's user units.
+        viewport_ = Geom::Point(page_.width / std::max(page_.userToArt.expansionX(), 1e-12),
+                                page_.height / std::max(page_.userToArt.expansionY(), 1e-12));
         indexIds(root_, true);
         if (expandedSize(root_) > kMaxObjects)
             fail(root_, "the drawing expands to more than " +
@@ -114,48 +118,47 @@ class Importer {
         warnings.push_back({std::move(feature), e.name, e.line, e.column, std::move(message)});
     }
 
-    // Until gradients are painted, one is shown in the mean of its stop colours (the stops of the
-    // first gradient along its href chain that has any): nearer the drawing's look than grey. A
-    // fallback colour the file gives wins.
-    std::optional<doc::Color> gradientColour(const std::string& paint) {
-        const auto hash = paint.find('#'), close = paint.find(')');
-        if (!paint.starts_with("url(") || hash > close || close == std::string::npos ||
-            !trim(std::string_view(paint).substr(close + 1)).empty())
-            return std::nullopt;
-        auto it = ids_.find(paint.substr(hash + 1, close - hash - 1));
-        for (int step = 0; step < 16 && it != ids_.end(); ++step) {
-            const XmlElement& gradient = *it->second;
-            if (!gradient.is("linearGradient") && !gradient.is("radialGradient")) break;
-            float sum[3] = {0, 0, 0};
-            int stops = 0;
-            for (auto& child : gradient.children) {
-                if (!child.element || !child.element->is("stop")) continue;
-                const ElementStyle stop = computeStyle(*child.element, InheritedStyle{}, sheet_);
-                auto colour = stop.declared.contains("stop-color")
-                                  ? parseColorValue(stop.declared.at("stop-color"))
-                                  : std::optional<doc::Color>(doc::Color::fromRgb(0, 0, 0));
-                if (!colour) colour = doc::Color::fromRgb(0, 0, 0);
-                if (colour->kind == doc::Color::Kind::Gray)
-                    colour =
-                        doc::Color::fromRgb(1 - colour->gray, 1 - colour->gray, 1 - colour->gray);
-                sum[0] += colour->red;
-                sum[1] += colour->green;
-                sum[2] += colour->blue;
-                ++stops;
-            }
-            if (stops) return doc::Color::fromRgb(sum[0] / stops, sum[1] / stops, sum[2] / stops);
-            const std::string href = hrefOf(gradient);
-            it = href.starts_with("#") ? ids_.find(href.substr(1)) : ids_.end();
+    // A url() paint: a gradient is carried whole in the appearance and stands in the path style
+    // by the file's fallback colour, else its mean colour, for what reads only the style. A paint
+    // that names nothing in the drawing falls back as the file says, else paints nothing.
+    void resolveServer(const XmlElement& e, const char* property, const Paint& paint,
+                       const GradientPlace& place, bool& painted, doc::Color& colour,
+                       std::optional<doc::Gradient>& gradient) {
+        if (paint.server.empty()) return;
+        auto it = ids_.find(paint.server);
+        if (it == ids_.end()) {
+            if (!paint.fallback) painted = false;
+            warn(e, "reference",
+                 std::string(property) + " refers to '#" + paint.server +
+                     "', which is not in the drawing; " +
+                     (painted ? "its fallback colour is shown" : "nothing is painted"));
+            return;
         }
-        return std::nullopt;
+        if (!isGradient(*it->second)) return; // a pattern: its stand-in colour
+        gradient = readGradient(*it->second, ids_, sheet_, place);
+        if (!gradient) {
+            if (!paint.fallback) painted = false;
+            return;
+        }
+        painted = true;
+        if (!paint.fallback) colour = meanColor(*gradient);
     }
 
-    void showGradientsByTheirColours(const ElementStyle& style, doc::PathStyle& out) {
-        if (auto fill = style.declared.find("fill"); fill != style.declared.end() && out.fill)
-            if (auto colour = gradientColour(fill->second)) out.fillColor = *colour;
-        if (auto stroke = style.declared.find("stroke");
-            stroke != style.declared.end() && out.stroke)
-            if (auto colour = gradientColour(stroke->second)) out.strokeColor = *colour;
+    // Opacity for every element; paint servers for what has a fill and stroke.
+    doc::Appearance appearanceOf(const XmlElement& e, const ElementStyle& style, const Context& ctx,
+                                 doc::PathStyle* pathStyle, const Geom::OptRect& box) {
+        doc::Appearance a;
+        a.opacity = static_cast<float>(style.opacity);
+        if (!pathStyle) return a;
+        const InheritedStyle& s = style.inherited;
+        a.fillOpacity = static_cast<float>(s.fillOpacity * s.fill.alpha);
+        a.strokeOpacity = static_cast<float>(s.strokeOpacity * s.stroke.alpha);
+        const GradientPlace place{box, ctx.ctm, viewport_};
+        resolveServer(e, "fill", s.fill, place, pathStyle->fill, pathStyle->fillColor,
+                      a.fillGradient);
+        resolveServer(e, "stroke", s.stroke, place, pathStyle->stroke, pathStyle->strokeColor,
+                      a.strokeGradient);
+        return a;
     }
 
     // What the file asks for that the host keeps but does not paint, named once per feature.
@@ -171,19 +174,9 @@ class Importer {
             auto it = style->declared.find(property);
             return it == style->declared.end() || it->second == "none" ? nullptr : &it->second;
         };
-        for (const char* paint : {"fill", "stroke"})
-            if (const std::string* v = declared(paint); v && v->starts_with("url(")) {
-                const auto open = v->find('#'), close = v->find(')');
-                auto it =
-                    open < close ? ids_.find(v->substr(open + 1, close - open - 1)) : ids_.end();
-                const bool pattern = it != ids_.end() && it->second->is("pattern");
-                note(pattern ? "pattern" : "gradient",
-                     pattern ? "a pattern paint"
-                             : "a gradient paint (shown in the mean of its colours)");
-            }
-        for (const char* opacity : {"opacity", "fill-opacity", "stroke-opacity"})
-            if (const std::string* v = declared(opacity); v && parseNumber(*v) != 1.0)
-                note("opacity", "opacity");
+        for (const Paint* paint : {&style->inherited.fill, &style->inherited.stroke})
+            if (auto it = ids_.find(paint->server); it != ids_.end() && it->second->is("pattern"))
+                note("pattern", "a pattern paint");
         if (declared("clip-path")) note("clip-path", "a clip path");
         if (declared("mask")) note("mask", "a mask");
         if (declared("filter")) note("filter", "a filter effect");
@@ -425,6 +418,7 @@ class Importer {
         inner.style = style.inherited;
         noteUnpainted(e, &style);
         doc::Layer* layer = doc_->insertLayer(nullptr, Placement::AboveAll, title);
+        doc_->setAppearance(layer->group(), appearanceOf(e, style, inner, nullptr, {}));
         link(layer->group(), e, inner, nullptr, true);
         links_[layer->group()->key()].layerTitle = title;
         doc_->setSvgId(layer->group(), attributeOr(e, "id"));
@@ -460,6 +454,7 @@ class Importer {
         if (style.displayNone || style.visibilityHiddenHere) attributes |= doc::attr::Hidden;
         if (isLocked(e)) attributes |= doc::attr::Locked;
         doc_->setAttributes(art, doc::attr::Hidden | doc::attr::Locked, attributes);
+        doc_->setAppearance(art, appearanceOf(e, style, ctx, nullptr, {}));
     }
 
     void importChildren(const XmlElement& e, Art* parent, const Context& ctx) {
@@ -511,11 +506,14 @@ class Importer {
         }
     }
 
-    std::vector<SubPath> outlineOf(const XmlElement& e, const Geom::Affine& ctm) {
+    // `box`: the outline's bounds in the element's own user space.
+    std::vector<SubPath> outlineOf(const XmlElement& e, const Geom::Affine& ctm,
+                                   Geom::OptRect& box) {
         std::string error;
         auto outline = shapeOutline(e, error);
         if (!outline) skip(e, "attribute", error.empty() ? "not a shape" : error);
         if (!error.empty()) warn(e, "path-data", error + "; drawn up to the error");
+        box = outline->boundsExact();
         return subPathsOf(*outline * ctm, e);
     }
 
@@ -552,16 +550,18 @@ class Importer {
 
     void importShape(const XmlElement& e, Art* parent, const ElementStyle& style,
                      const Context& ctx) {
-        std::vector<SubPath> subpaths = outlineOf(e, ctx.ctm);
+        Geom::OptRect box;
+        std::vector<SubPath> subpaths = outlineOf(e, ctx.ctm, box);
         const bool compound = e.is("path") && (subpaths.size() > 1 || e.attribute("gw:compound"));
         // Shapes with nothing to draw (a rect without width) are left out; an empty path stays.
         if (subpaths.empty() && !e.is("path")) return;
         doc::PathStyle pathStyle = toPathStyle(style, ctx.ctm.descrim());
-        showGradientsByTheirColours(style, pathStyle);
+        const doc::Appearance appearance = appearanceOf(e, style, ctx, &pathStyle, box);
         Art* art = create(compound ? ArtType::CompoundPath : ArtType::Path, parent);
         link(art, e, ctx, parent, false);
         applyCommon(art, e, style, ctx);
         doc_->setStyle(art, pathStyle);
+        doc_->setAppearance(art, appearance);
         if (!compound) {
             if (!subpaths.empty())
                 doc_->setPath(art, std::move(subpaths[0].anchors), subpaths[0].closed);
@@ -713,7 +713,8 @@ class Importer {
     void finishText(Art* frame, const XmlElement& e, const ElementStyle& style, const Context& ctx,
                     std::string contents, double fontScale, const doc::Matrix& matrix) {
         applyCommon(frame, e, style, ctx);
-        doc_->setStyle(frame, toPathStyle(style, fontScale));
+        doc::PathStyle pathStyle = toPathStyle(style, fontScale);
+        doc_->setStyle(frame, pathStyle);
         doc::TextData text = frame->text();
         text.contents = std::move(contents);
         text.orientation = style.inherited.orientation;
@@ -730,6 +731,15 @@ class Importer {
             text.fontSize = size;
             doc_->setTextData(frame, text);
         }
+        // Text has only estimated bounds: good enough to spread a gradient over.
+        Geom::OptRect box;
+        if (auto bounds = doc_->bounds(frame); bounds && !ctx.ctm.isSingular())
+            box = Geom::Rect(Geom::Point(bounds->left, bounds->bottom),
+                             Geom::Point(bounds->right, bounds->top)) *
+                  ctx.ctm.inverse();
+        const doc::Appearance appearance = appearanceOf(e, style, ctx, &pathStyle, box);
+        doc_->setStyle(frame, pathStyle);
+        doc_->setAppearance(frame, appearance);
     }
 
     void importText(const XmlElement& e, Art* parent, const ElementStyle& style,
@@ -846,6 +856,7 @@ class Importer {
     std::string file_;
     doc::PageOrigin origin_;
     Page page_;
+    Geom::Point viewport_;
     std::unique_ptr<doc::Document> doc_;
     std::unordered_map<std::string, const XmlElement*> ids_;
     std::unordered_set<const XmlElement*> drawnElements_;

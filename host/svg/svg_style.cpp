@@ -26,8 +26,9 @@ Color fromHex(uint32_t rgb) {
                           float(rgb & 0xFF) / 255.0f);
 }
 
-std::optional<Color> parseColor(std::string_view text) {
+std::optional<ColorValue> parseColor(std::string_view text) {
     const std::string value = lower(trim(text));
+    if (value == "transparent") return ColorValue{Color::fromRgb(0, 0, 0), 0};
     if (value.size() > 1 && value[0] == '#') {
         const std::string hex = value.substr(1);
         // Only the four lengths below are colours; a longer run of digits must not reach the
@@ -40,15 +41,16 @@ std::optional<Color> parseColor(std::string_view text) {
         std::from_chars(hex.data(), hex.data() + digits, n, 16);
         switch (hex.size()) {
         case 3:   // #rgb
-        case 4: { // #rgba, alpha not kept
+        case 4: { // #rgba
             const uint32_t v = hex.size() == 4 ? n >> 4 : n;
             const uint32_t r = (v >> 8) & 0xF, g = (v >> 4) & 0xF, b = v & 0xF;
-            return fromHex((r * 17) << 16 | (g * 17) << 8 | b * 17);
+            const float alpha = hex.size() == 4 ? float(n & 0xF) / 15.0f : 1.0f;
+            return ColorValue{fromHex((r * 17) << 16 | (g * 17) << 8 | b * 17), alpha};
         }
         case 6:
-            return fromHex(n);
+            return ColorValue{fromHex(n)};
         case 8:
-            return fromHex(n >> 8);
+            return ColorValue{fromHex(n >> 8), float(n & 0xFF) / 255.0f};
         default:
             return std::nullopt;
         }
@@ -58,10 +60,10 @@ std::optional<Color> parseColor(std::string_view text) {
         if (close == std::string::npos) return std::nullopt;
         std::string inner = value.substr(open + 1, close - open - 1);
         std::replace(inner.begin(), inner.end(), '/', ' ');
-        float channel[3] = {0, 0, 0};
+        float channel[4] = {0, 0, 0, 1};
         std::size_t count = 0;
         std::size_t pos = 0;
-        while (count < 3 && pos < inner.size()) {
+        while (count < 4 && pos < inner.size()) {
             const auto end = inner.find_first_of(", ", pos);
             std::string_view part = trim(std::string_view(inner).substr(
                 pos, end == std::string::npos ? std::string::npos : end - pos));
@@ -70,13 +72,15 @@ std::optional<Color> parseColor(std::string_view text) {
             const bool percent = part.back() == '%';
             auto number = parseNumber(percent ? part.substr(0, part.size() - 1) : part);
             if (!number) return std::nullopt;
+            // Alpha counts 0..1, the colour channels 0..255.
+            const double whole = count == 3 ? 1 : 255;
             channel[count++] =
-                static_cast<float>(std::clamp(percent ? *number / 100 : *number / 255, 0.0, 1.0));
+                static_cast<float>(std::clamp(percent ? *number / 100 : *number / whole, 0.0, 1.0));
         }
         if (count < 3) return std::nullopt;
-        return Color::fromRgb(channel[0], channel[1], channel[2]);
+        return ColorValue{Color::fromRgb(channel[0], channel[1], channel[2]), channel[3]};
     }
-    if (auto rgb = namedColor(value)) return fromHex(*rgb);
+    if (auto rgb = namedColor(value)) return ColorValue{fromHex(*rgb)};
     return std::nullopt;
 }
 
@@ -99,16 +103,30 @@ std::optional<Paint> parsePaint(std::string_view text) {
     if (value == "none" || value == "transparent") return Paint{Paint::Kind::None, {}};
     if (value == "currentcolor") return Paint{Paint::Kind::CurrentColor, {}};
     if (value.starts_with("url(")) {
-        // Gradients and patterns are not modelled: take the fallback colour, else a mid gray.
+        // Until the reader resolves the server: the fallback colour, else a mid gray.
+        Paint paint{Paint::Kind::Color, Color::fromGray(0.5f)};
+        const std::string_view original = trim(text);
         const auto close = value.find(')');
-        if (close != std::string::npos) {
-            const std::string_view fallback = trim(std::string_view(value).substr(close + 1));
-            if (fallback == "none") return Paint{Paint::Kind::None, {}};
-            if (auto c = parseColor(fallback)) return Paint{Paint::Kind::Color, *c};
+        if (close == std::string::npos) return paint;
+        std::string_view id = trim(original.substr(4, close - 4));
+        if (id.size() > 1 && (id.front() == '"' || id.front() == '\'') && id.back() == id.front())
+            id = id.substr(1, id.size() - 2);
+        if (id.starts_with("#")) paint.server = std::string(id.substr(1));
+        const std::string_view fallback = trim(std::string_view(value).substr(close + 1));
+        if (fallback == "none") {
+            paint.kind = Paint::Kind::None;
+            paint.fallback = true;
+        } else if (fallback == "currentcolor") {
+            paint.kind = Paint::Kind::CurrentColor;
+            paint.fallback = true;
+        } else if (auto c = parseColor(fallback)) {
+            paint.color = c->color;
+            paint.alpha = c->alpha;
+            paint.fallback = true;
         }
-        return Paint{Paint::Kind::Color, Color::fromGray(0.5f)};
+        return paint;
     }
-    if (auto c = parseColor(value)) return Paint{Paint::Kind::Color, *c};
+    if (auto c = parseColor(value)) return Paint{Paint::Kind::Color, c->color, c->alpha};
     return std::nullopt;
 }
 
@@ -155,6 +173,8 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
         if (d.property == "fill") s.fill = parent.fill;
         if (d.property == "stroke") s.stroke = parent.stroke;
         if (d.property == "visibility") s.hidden = parent.hidden;
+        if (d.property == "fill-opacity") s.fillOpacity = parent.fillOpacity;
+        if (d.property == "stroke-opacity") s.strokeOpacity = parent.strokeOpacity;
         return;
     }
     if (d.property.starts_with("--gw-")) {
@@ -205,7 +225,13 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
     } else if (d.property == "stroke-miterlimit") {
         if (auto m = parseNumber(v); m && *m >= 1) s.miterLimit = *m;
     } else if (d.property == "color") {
-        if (auto c = parseColor(v)) s.color = *c;
+        if (auto c = parseColor(v)) s.color = c->color;
+    } else if (d.property == "fill-opacity") {
+        if (auto o = parseOpacity(v)) s.fillOpacity = *o;
+    } else if (d.property == "stroke-opacity") {
+        if (auto o = parseOpacity(v)) s.strokeOpacity = *o;
+    } else if (d.property == "opacity") {
+        if (auto o = parseOpacity(v)) style.opacity = *o;
     } else if (d.property == "visibility") {
         if (v == "visible" || v == "hidden" || v == "collapse") s.hidden = v != "visible";
         style.visibilityHiddenHere = s.hidden && !parent.hidden;
@@ -232,10 +258,10 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
 constexpr const char* kPresentationAttributes[] = {
     "fill", "stroke", "fill-rule", "stroke-width", "stroke-dasharray", "stroke-dashoffset",
     "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "color", "visibility", "display",
-    "font-size", "writing-mode",
+    "font-size", "writing-mode", "opacity", "fill-opacity", "stroke-opacity", "stop-color",
+    "stop-opacity",
     // Not modelled, but named when a drawing uses them.
-    "opacity", "fill-opacity", "stroke-opacity", "clip-path", "mask", "filter", "marker",
-    "marker-start", "marker-mid", "marker-end", "stop-color"};
+    "clip-path", "mask", "filter", "marker", "marker-start", "marker-mid", "marker-end"};
 
 bool selectorMatches(std::string_view selector, const XmlElement& element) {
     if (selector.starts_with(".")) {
@@ -260,8 +286,16 @@ bool selectorMatches(std::string_view selector, const XmlElement& element) {
 
 } // namespace
 
-std::optional<doc::Color> parseColorValue(std::string_view text) {
+std::optional<ColorValue> parseColorValue(std::string_view text) {
     return parseColor(text);
+}
+
+std::optional<double> parseOpacity(std::string_view text) {
+    text = trim(text);
+    const bool percent = text.ends_with('%');
+    auto number = parseNumber(percent ? text.substr(0, text.size() - 1) : text);
+    if (!number || !std::isfinite(*number)) return std::nullopt;
+    return std::clamp(percent ? *number / 100 : *number, 0.0, 1.0);
 }
 
 void addStyleRules(StyleSheet& sheet, std::string_view css) {

@@ -12,10 +12,14 @@
 
 namespace gw::svg {
 
+// A url() paint names its server; kind and color then say what the file falls back to.
 struct Paint {
     enum class Kind { None, Color, CurrentColor };
     Kind kind = Kind::None;
     doc::Color color;
+    float alpha = 1;       // the colour's own
+    std::string server;    // the id a url(#id) names
+    bool fallback = false; // a url() paint gave a fallback after it
 };
 
 // Properties that children inherit, in the element's user units.
@@ -29,6 +33,8 @@ struct InheritedStyle {
     doc::LineCap cap = doc::LineCap::Butt;
     doc::LineJoin join = doc::LineJoin::Miter;
     double miterLimit = 4;
+    double fillOpacity = 1;
+    double strokeOpacity = 1;
     doc::Color color = doc::Color::fromRgb(0, 0, 0); // currentColor
     bool hidden = false;                             // visibility
     double fontSize = 16;
@@ -39,6 +45,7 @@ struct InheritedStyle {
 struct ElementStyle {
     InheritedStyle inherited;
     bool displayNone = false;
+    double opacity = 1;                          // not inherited: composites the element
     bool visibilityHiddenHere = false;           // this element, not an ancestor, hides itself
     std::string shapeInside;                     // the id a shape-inside url() names
     std::map<std::string, std::string> custom;   // our own --gw-* properties
@@ -52,8 +59,15 @@ struct StyleSheet {
 };
 void addStyleRules(StyleSheet& sheet, std::string_view css);
 
-// A CSS colour: #rgb forms, rgb(), a colour name.
-std::optional<doc::Color> parseColorValue(std::string_view text);
+struct ColorValue {
+    doc::Color color;
+    float alpha = 1;
+};
+// A CSS colour: #rgb and #rgba forms, rgb() and rgba(), a colour name, "transparent".
+std::optional<ColorValue> parseColorValue(std::string_view text);
+
+// An opacity: a number or a percentage, clamped to 0..1.
+std::optional<double> parseOpacity(std::string_view text);
 
 ElementStyle computeStyle(const XmlElement& element, const InheritedStyle& parent,
                           const StyleSheet& sheet);

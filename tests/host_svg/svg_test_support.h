@@ -43,6 +43,7 @@ inline void expectSameArt(const doc::Art& a, const doc::Art& b, const std::strin
     EXPECT_EQ(ca.svgId, cb.svgId) << where;
     EXPECT_EQ(ca.attributes, cb.attributes) << where;
     EXPECT_TRUE(ca.style == cb.style) << where << ": style differs";
+    EXPECT_TRUE(a.appearance() == b.appearance()) << where << ": gradients or opacity differ";
     ASSERT_EQ(ca.path.anchors.size(), cb.path.anchors.size()) << where;
     for (std::size_t i = 0; i < ca.path.anchors.size(); ++i) {
         const doc::Anchor &x = ca.path.anchors[i], &y = cb.path.anchors[i];

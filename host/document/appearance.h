@@ -1,0 +1,50 @@
+#pragma once
+// Paint a drawing asks for beyond the path style's flat colours: gradients and opacity. Held in
+// artwork coordinates beside the art, so that art moved or turned takes its paint along.
+
+#include "host/document/style.h"
+#include "host/document/types.h"
+
+#include <optional>
+#include <vector>
+
+namespace gw::doc {
+
+struct GradientStop {
+    float offset = 0; // 0..1, never below the stop before
+    Color color = Color::fromRgb(0, 0, 0);
+    float opacity = 1;
+    bool operator==(const GradientStop&) const = default;
+};
+
+struct Gradient {
+    enum class Kind { Linear, Radial };
+    enum class Spread { Pad, Reflect, Repeat };
+    Kind kind = Kind::Linear;
+    Spread spread = Spread::Pad;
+    // In gradient space. Linear: from (x1, y1) to (x2, y2). Radial: the end circle (cx, cy, r)
+    // and the focal circle (fx, fy, fr) that colour 0 starts from.
+    double x1 = 0, y1 = 0, x2 = 1, y2 = 0;
+    double cx = 0.5, cy = 0.5, r = 0.5, fx = 0.5, fy = 0.5, fr = 0;
+    Matrix toArtwork;                // gradient space to artwork points
+    std::vector<GradientStop> stops; // none paints nothing; one paints its colour
+    bool operator==(const Gradient&) const = default;
+};
+
+struct Appearance {
+    // Shown in place of the style's colour while the style keeps that colour (see setStyle).
+    std::optional<Gradient> fillGradient;
+    std::optional<Gradient> strokeGradient;
+    float fillOpacity = 1; // the colour's own alpha included
+    float strokeOpacity = 1;
+    // The art with everything it holds, fill and stroke together, composited as one.
+    float opacity = 1;
+    bool operator==(const Appearance&) const = default;
+
+    bool plain() const { return *this == Appearance{}; }
+};
+
+// What is placed in artwork coordinates follows the art through m.
+void transformAppearance(Appearance& appearance, const Matrix& m);
+
+} // namespace gw::doc

@@ -1,0 +1,185 @@
+#include "host/svg/svg_paint.h"
+
+#include "host/svg/svg_page.h"
+#include "host/svg/svg_values.h"
+
+#include <2geom/transforms.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+#include <vector>
+
+namespace gw::svg {
+
+namespace {
+
+// Chains longer than this are taken as broken files, not drawings.
+constexpr int kMaxChain = 64;
+
+const std::string* hrefOf(const XmlElement& e) {
+    if (const std::string* v = e.attribute("href")) return v;
+    return e.attribute("xlink:href");
+}
+
+// The gradient and those its href chain names, nearest first, each once.
+std::vector<const XmlElement*> chainOf(const XmlElement& first, const ElementIndex& ids) {
+    std::vector<const XmlElement*> chain{&first};
+    std::unordered_set<const XmlElement*> seen{&first};
+    while (chain.size() < kMaxChain) {
+        const std::string* href = hrefOf(*chain.back());
+        if (!href || !href->starts_with("#")) break;
+        auto it = ids.find(href->substr(1));
+        if (it == ids.end() || !isGradient(*it->second) || !seen.insert(it->second).second) break;
+        chain.push_back(it->second);
+    }
+    return chain;
+}
+
+enum class Axis { X, Y, Diagonal };
+
+struct Reading {
+    const std::vector<const XmlElement*>& chain;
+    bool boxUnits;
+    Geom::Point viewport;
+
+    // The nearest value set along the chain; geometry only from gradients of the first's kind.
+    const std::string* find(const char* key, bool geometry) const {
+        for (const XmlElement* e : chain) {
+            if (geometry && e->name != chain.front()->name) continue;
+            if (const std::string* v = e->attribute(key)) return v;
+        }
+        return nullptr;
+    }
+
+    // A coordinate: in bounding box units a fraction, else user units; a value that cannot be
+    // read counts as not set.
+    std::optional<double> coordinate(const char* key, Axis axis) const {
+        const std::string* text = find(key, true);
+        auto length = text ? parseLength(*text) : std::nullopt;
+        if (!length) return std::nullopt;
+        if (length->unit == "%") {
+            if (boxUnits) return length->value / 100;
+            const double whole = axis == Axis::X ? viewport.x()
+                                 : axis == Axis::Y
+                                     ? viewport.y()
+                                     : std::hypot(viewport.x(), viewport.y()) / std::sqrt(2.0);
+            return length->value / 100 * whole;
+        }
+        if (length->unit.empty()) return length->value;
+        if (auto perUnit = pixelsPerUnit(length->unit)) return length->value * *perUnit;
+        return std::nullopt;
+    }
+
+    double coordinate(const char* key, Axis axis, double fallback) const {
+        return coordinate(key, axis).value_or(fallback);
+    }
+};
+
+std::vector<doc::GradientStop> stopsOf(const std::vector<const XmlElement*>& chain,
+                                       const StyleSheet& sheet) {
+    std::vector<doc::GradientStop> stops;
+    for (const XmlElement* gradient : chain) {
+        for (auto& child : gradient->children) {
+            if (!child.element || !child.element->is("stop")) continue;
+            const XmlElement& e = *child.element;
+            const ElementStyle style = computeStyle(e, InheritedStyle{}, sheet);
+            doc::GradientStop stop;
+            if (const std::string* text = e.attribute("offset"))
+                if (auto length = parseLength(*text); length && std::isfinite(length->value))
+                    stop.offset = static_cast<float>(std::clamp(
+                        length->unit == "%" ? length->value / 100 : length->value, 0.0, 1.0));
+            // Offsets never run backwards: a smaller one takes the largest before it.
+            if (!stops.empty()) stop.offset = std::max(stop.offset, stops.back().offset);
+            if (auto it = style.declared.find("stop-color"); it != style.declared.end()) {
+                if (trim(it->second) == "currentColor" || trim(it->second) == "currentcolor") {
+                    stop.color = style.inherited.color;
+                } else if (auto c = parseColorValue(it->second)) {
+                    stop.color = c->color;
+                    stop.opacity = c->alpha;
+                }
+            }
+            if (auto it = style.declared.find("stop-opacity"); it != style.declared.end())
+                if (auto o = parseOpacity(it->second)) stop.opacity *= static_cast<float>(*o);
+            stops.push_back(stop);
+        }
+        if (!stops.empty()) break;
+    }
+    return stops;
+}
+
+} // namespace
+
+bool isGradient(const XmlElement& element) {
+    return element.is("linearGradient") || element.is("radialGradient");
+}
+
+std::optional<doc::Gradient> readGradient(const XmlElement& element, const ElementIndex& ids,
+                                          const StyleSheet& sheet, const GradientPlace& place) {
+    if (!isGradient(element)) return std::nullopt;
+    const auto chain = chainOf(element, ids);
+    const std::string* units = Reading{chain, false, {}}.find("gradientUnits", false);
+    const bool boxUnits = !units || trim(*units) != "userSpaceOnUse";
+    const Reading read{chain, boxUnits, place.viewport};
+
+    doc::Gradient g;
+    g.stops = stopsOf(chain, sheet);
+    if (const std::string* spread = read.find("spreadMethod", false)) {
+        if (trim(*spread) == "reflect") g.spread = doc::Gradient::Spread::Reflect;
+        if (trim(*spread) == "repeat") g.spread = doc::Gradient::Spread::Repeat;
+    }
+    if (element.is("linearGradient")) {
+        g.kind = doc::Gradient::Kind::Linear;
+        g.x1 = read.coordinate("x1", Axis::X, 0);
+        g.y1 = read.coordinate("y1", Axis::Y, 0);
+        g.x2 = read.coordinate("x2", Axis::X, boxUnits ? 1 : place.viewport.x());
+        g.y2 = read.coordinate("y2", Axis::Y, 0);
+    } else {
+        g.kind = doc::Gradient::Kind::Radial;
+        const double half = boxUnits ? 0.5 : 0;
+        g.cx = read.coordinate("cx", Axis::X, boxUnits ? half : place.viewport.x() / 2);
+        g.cy = read.coordinate("cy", Axis::Y, boxUnits ? half : place.viewport.y() / 2);
+        g.r = read.coordinate(
+            "r", Axis::Diagonal,
+            boxUnits ? half : std::hypot(place.viewport.x(), place.viewport.y()) / std::sqrt(8.0));
+        g.fx = read.coordinate("fx", Axis::X, g.cx);
+        g.fy = read.coordinate("fy", Axis::Y, g.cy);
+        g.fr = std::max(0.0, read.coordinate("fr", Axis::Diagonal, 0));
+        if (g.r < 0) return std::nullopt;
+        // A focus outside the circle is moved onto its edge, just inside, so the gradient stays
+        // a cone of circles rather than turning inside out.
+        const double away = std::hypot(g.fx - g.cx, g.fy - g.cy), limit = g.r * 0.999;
+        if (away > limit && away > 0) {
+            g.fx = g.cx + (g.fx - g.cx) * limit / away;
+            g.fy = g.cy + (g.fy - g.cy) * limit / away;
+        }
+        g.fr = std::min(g.fr, g.r);
+    }
+
+    Geom::Affine toUser = Geom::identity();
+    if (const std::string* text = read.find("gradientTransform", false))
+        if (auto m = parseTransform(*text)) toUser = *m;
+    if (boxUnits) {
+        if (!place.box || !(place.box->width() > 0) || !(place.box->height() > 0))
+            return std::nullopt;
+        toUser *= Geom::Scale(place.box->width(), place.box->height()) *
+                  Geom::Translate(place.box->min());
+    }
+    g.toArtwork = toMatrix(toUser * place.ctm);
+    return g;
+}
+
+doc::Color meanColor(const doc::Gradient& gradient) {
+    float sum[3] = {0, 0, 0};
+    for (const doc::GradientStop& stop : gradient.stops) {
+        const doc::Color& c = stop.color;
+        const bool gray = c.kind == doc::Color::Kind::Gray;
+        sum[0] += gray ? 1 - c.gray : c.red;
+        sum[1] += gray ? 1 - c.gray : c.green;
+        sum[2] += gray ? 1 - c.gray : c.blue;
+    }
+    const auto n = static_cast<float>(std::max<std::size_t>(gradient.stops.size(), 1));
+    return doc::Color::fromRgb(sum[0] / n, sum[1] / n, sum[2] / n);
+}
+
+} // namespace gw::svg

@@ -1,0 +1,38 @@
+#pragma once
+// Paint servers: a gradient and the gradients its href chain names, read into the model's form,
+// placed in artwork points.
+
+#include "host/document/appearance.h"
+#include "host/svg/svg_style.h"
+#include "host/svg/xml_tree.h"
+
+#include <2geom/affine.h>
+#include <2geom/rect.h>
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace gw::svg {
+
+using ElementIndex = std::unordered_map<std::string, const XmlElement*>;
+
+// Where a gradient paints: the painted element's user space.
+struct GradientPlace {
+    Geom::OptRect box;          // the element's bounding box there, for bounding box units
+    Geom::Affine ctm;           // that space to artwork points
+    Geom::Point viewport{0, 0}; // the size that user-space percentages count against
+};
+
+bool isGradient(const XmlElement& element);
+
+// The gradient `element` is, with what it does not set itself taken along its href chain.
+// Nullopt when it cannot paint there: bounding box units on an element without width or height,
+// or a negative radius.
+std::optional<doc::Gradient> readGradient(const XmlElement& element, const ElementIndex& ids,
+                                          const StyleSheet& sheet, const GradientPlace& place);
+
+// One flat colour that stands for the gradient where only a colour can be shown.
+doc::Color meanColor(const doc::Gradient& gradient);
+
+} // namespace gw::svg
