@@ -1,10 +1,12 @@
 #include "host/rendering/artwork_painter.h"
 
+#include "host/rendering/paint_brush.h"
 #include "host/runtime/dialogs/drawer_port.h"
 #include "host/runtime/host.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -23,15 +25,6 @@ const QColor kPageEdge(90, 90, 90);
 // Glyph outlines are made at this pixel size and scaled to the text's size, so that sizes
 // between whole pixels and very small ones keep their proportions.
 constexpr int kReferencePixelSize = 100;
-
-QColor colorOf(const doc::Color& color) {
-    if (color.kind == doc::Color::Kind::Gray) {
-        const double white = std::clamp(1.0 - color.gray, 0.0, 1.0);
-        return QColor::fromRgbF(white, white, white);
-    }
-    return QColor::fromRgbF(std::clamp(color.red, 0.f, 1.f), std::clamp(color.green, 0.f, 1.f),
-                            std::clamp(color.blue, 0.f, 1.f));
-}
 
 QPointF pointOf(doc::ArtPoint p) {
     return {p.x, p.y};
@@ -64,9 +57,8 @@ QPainterPath shapeOf(const doc::Art& art) {
     return path;
 }
 
-QPen penOf(const doc::PathStyle& style) {
-    QPen pen(colorOf(style.strokeColor));
-    pen.setWidthF(style.strokeWidth);
+QPen penOf(const doc::PathStyle& style, const QBrush& brush) {
+    QPen pen(brush, style.strokeWidth);
     // A zero width is the thinnest line the screen can show.
     pen.setCosmetic(style.strokeWidth <= 0);
     pen.setCapStyle(style.cap == doc::LineCap::Round    ? Qt::RoundCap
@@ -88,9 +80,32 @@ QPen penOf(const doc::PathStyle& style) {
     return pen;
 }
 
-void paintShape(QPainter& painter, const QPainterPath& shape, const doc::PathStyle& style) {
-    if (style.fill) painter.fillPath(shape, colorOf(style.fillColor));
-    if (style.stroke) painter.strokePath(shape, penOf(style));
+void paintShape(QPainter& painter, const QPainterPath& shape, const doc::Art& art) {
+    const QBrush fill = fillBrush(art.style(), art.appearance());
+    if (fill.style() != Qt::NoBrush) painter.fillPath(shape, fill);
+    const QBrush stroke = strokeBrush(art.style(), art.appearance());
+    if (stroke.style() != Qt::NoBrush) painter.strokePath(shape, penOf(art.style(), stroke));
+}
+
+// Whether the art paints more than one layer of colour that its opacity must take as one.
+bool paintsSeveral(const doc::Art& art) {
+    if (art.type() != doc::ArtType::Path && art.type() != doc::ArtType::CompoundPath) return true;
+    return art.style().fill && art.style().stroke;
+}
+
+// How far paint reaches out of the geometric bounds of the art and all it holds.
+double strokeReach(const doc::Art& art) {
+    double reach = 0;
+    const doc::PathStyle& style = art.style();
+    if ((art.type() == doc::ArtType::Path || art.type() == doc::ArtType::CompoundPath ||
+         art.type() == doc::ArtType::TextFrame) &&
+        style.stroke)
+        reach = 0.5 * style.strokeWidth * std::max(1.5f, style.miterLimit);
+    for (auto& child : art.children())
+        reach = std::max(reach, strokeReach(*child));
+    if (const doc::Art* owned = art.resultGroup() ? art.resultGroup() : art.framePath())
+        reach = std::max(reach, strokeReach(*owned));
+    return reach;
 }
 
 bool clips(const doc::Art& art) {
@@ -239,13 +254,63 @@ void ArtworkPainter::paint(QPainter& painter) const {
 
 void ArtworkPainter::paintArt(QPainter& painter, const doc::Art& art) const {
     if (art.has(doc::attr::Hidden) || !mayShow(art)) return;
+    const float opacity = art.appearance().opacity;
+    if (opacity >= 1) {
+        paintContent(painter, art);
+    } else if (!(opacity > 0)) {
+        return;
+    } else if (paintsSeveral(art)) {
+        paintComposited(painter, art, opacity);
+    } else {
+        painter.save();
+        painter.setOpacity(painter.opacity() * opacity);
+        paintContent(painter, art);
+        painter.restore();
+    }
+}
+
+// Painted apart at the device's resolution, then laid on at its opacity: where its parts
+// overlap, the art shows as one, not the sum of its parts.
+void ArtworkPainter::paintComposited(QPainter& painter, const doc::Art& art, float opacity) const {
+    const QPaintDevice* device = painter.device();
+    const double ratio = device ? device->devicePixelRatioF() : 1;
+    QRectF area =
+        device ? QRectF(0, 0, device->width() * ratio, device->height() * ratio) : QRectF();
+    const QTransform toDevice = painter.deviceTransform();
+    if (painter.hasClipping()) area &= toDevice.mapRect(painter.clipBoundingRect());
+    if (const std::optional<doc::ArtRect> box = document_.bounds(&art)) {
+        const double reach = strokeReach(art);
+        const QRectF shape(QPointF(box->left - reach, box->bottom - reach),
+                           QPointF(box->right + reach, box->top + reach));
+        area &= toDevice.mapRect(shape.normalized()).adjusted(-2, -2, 2, 2);
+    }
+    const QRect pixels = area.toAlignedRect();
+    if (pixels.isEmpty()) return;
+    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull()) return; // too large to allocate: leave it out rather than fail
+    layer.fill(Qt::transparent);
+    {
+        QPainter apart(&layer);
+        apart.setRenderHints(painter.renderHints());
+        apart.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        paintContent(apart, art);
+    }
+    layer.setDevicePixelRatio(ratio);
+    painter.save();
+    painter.setWorldTransform(QTransform());
+    painter.setOpacity(painter.opacity() * opacity);
+    painter.drawImage(QPointF(pixels.left() / ratio, pixels.top() / ratio), layer);
+    painter.restore();
+}
+
+void ArtworkPainter::paintContent(QPainter& painter, const doc::Art& art) const {
     switch (art.type()) {
     case doc::ArtType::Group:
         paintChildren(painter, art);
         break;
     case doc::ArtType::Path:
     case doc::ArtType::CompoundPath:
-        paintShape(painter, shapeOf(art), art.style());
+        paintShape(painter, shapeOf(art), art);
         break;
     case doc::ArtType::PluginArt:
         if (const doc::Art* result = art.resultGroup()) paintArt(painter, *result);
@@ -288,7 +353,7 @@ void ArtworkPainter::paintText(QPainter& painter, const doc::Art& frame) const {
             shape = pathTextShape(linesOf(frame).join(u' '), size, shapeOf(*path), text.pathOffset);
         break;
     }
-    paintShape(painter, shape, frame.style());
+    paintShape(painter, shape, frame);
 }
 
 void paintAnnotations(QPainter& painter, const doc::Document& document, doc::DocumentView& view) {

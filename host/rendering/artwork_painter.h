@@ -24,6 +24,8 @@ class ArtworkPainter {
     // False for art wholly outside the view, its stroke and a pixel of smoothing included.
     bool mayShow(const doc::Art& art) const;
     void paintArt(QPainter& painter, const doc::Art& art) const;
+    void paintComposited(QPainter& painter, const doc::Art& art, float opacity) const;
+    void paintContent(QPainter& painter, const doc::Art& art) const; // its opacity aside
     void paintChildren(QPainter& painter, const doc::Art& container) const;
     void paintText(QPainter& painter, const doc::Art& frame) const;
 
