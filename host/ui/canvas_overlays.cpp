@@ -14,6 +14,9 @@ namespace gw::ui {
 namespace {
 
 const QColor kSelectionColor(30, 120, 255);
+// Apart from the selection's blue, so the gap reads as a measurement, not as an outline.
+const QColor kGapColor(226, 0, 116);
+constexpr double kGapDotRadius = 2.5;
 const QColor kMajorGridColor(120, 140, 170, 110);
 const QColor kMinorGridColor(120, 140, 170, 45);
 constexpr double kAnchorBoxSize = 5;
@@ -111,6 +114,23 @@ void paintSelection(QPainter& painter, const doc::Document& document,
             painter.drawRect(box);
         }
     }
+    painter.restore();
+}
+
+void paintGapLine(QPainter& painter, const std::optional<geometry::Gap>& gap,
+                  const doc::DocumentView& view) {
+    if (!gap) return;
+    const QTransform toView = rendering::artToViewTransform(view);
+    const QPointF from = toView.map(QPointF(gap->onFirst.x(), gap->onFirst.y()));
+    const QPointF to = toView.map(QPointF(gap->onSecond.x(), gap->onSecond.y()));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(kGapColor, 1));
+    painter.drawLine(from, to);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kGapColor);
+    painter.drawEllipse(from, kGapDotRadius, kGapDotRadius);
+    painter.drawEllipse(to, kGapDotRadius, kGapDotRadius);
     painter.restore();
 }
 

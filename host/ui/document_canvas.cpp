@@ -124,6 +124,7 @@ void DocumentCanvas::renderArtwork() {
     rendering::ArtworkPainter(*current, *shown).paint(painter);
     paintGrid(painter, *current, *shown);
     paintSelection(painter, *current, *shown);
+    paintGapLine(painter, gap_, *shown);
 }
 
 void DocumentCanvas::flush() {
@@ -169,6 +170,17 @@ void DocumentCanvas::flush() {
 
 void DocumentCanvas::artworkChanged() {
     artworkDirty_ = true;
+}
+
+void DocumentCanvas::showGap(std::optional<geometry::Gap> gap) {
+    const auto same = [](const std::optional<geometry::Gap>& a,
+                         const std::optional<geometry::Gap>& b) {
+        if (!a || !b) return !a && !b;
+        return a->onFirst == b->onFirst && a->onSecond == b->onSecond;
+    };
+    if (same(gap, gap_)) return;
+    gap_ = gap;
+    artworkChanged();
 }
 
 void DocumentCanvas::paintEvent(QPaintEvent* event) {

@@ -4,6 +4,7 @@
 // zoom and scroll, rulers, and the mouse and keys handed to the current tool.
 
 #include "host/document/document.h"
+#include "host/geometry/measure.h"
 #include "host/ui/selection_tool.h"
 
 #include <QAbstractScrollArea>
@@ -39,6 +40,8 @@ class DocumentCanvas : public QAbstractScrollArea {
     void documentReplaced();
     // The art changed: the artwork is painted anew at the next flush.
     void artworkChanged();
+    // The gap the Measure panel shows, drawn over the selection; none draws nothing.
+    void showGap(std::optional<geometry::Gap> gap);
 
     void zoomIn();
     void zoomOut();
@@ -105,7 +108,8 @@ class DocumentCanvas : public QAbstractScrollArea {
     QImage artwork_; // artwork, grid and selection, without annotations
     QImage frame_;   // artwork_ with the annotations drawn over it
     bool artworkDirty_ = true;
-    doc::ArtRect extent_; // what the scroll bars span, in artwork points
+    std::optional<geometry::Gap> gap_; // artwork points
+    doc::ArtRect extent_;              // what the scroll bars span, in artwork points
     Ruler* horizontalRuler_;
     Ruler* verticalRuler_;
     QWidget* rulerCorner_;

@@ -17,6 +17,7 @@
 #include "host/ui/readout_copy.h"
 #include "host/ui/toolbox.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
@@ -99,6 +100,19 @@ MainWindow::MainWindow(Host& host, QWidget* parent)
     measureDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
                              QDockWidget::DockWidgetClosable);
     addDockWidget(Qt::RightDockWidgetArea, measureDock);
+    measureWatches_[0] =
+        connect(measureDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+            measureShown_ = visible;
+            refreshMeasure();
+            afterHostCommand();
+        });
+    // Copy follows what the person used last: the panel, or anything else in the window.
+    measureWatches_[1] = connect(qApp, &QApplication::focusChanged, this,
+                                 [this, measureDock](QWidget*, QWidget* now) {
+                                     if (!now || now->window() != this) return;
+                                     measureUsedLast_ = measureDock->isAncestorOf(now);
+                                     refreshActions();
+                                 });
 
     coordinatesLabel_->setObjectName("coordinatesStatus");
     statusBar()->addPermanentWidget(coordinatesLabel_);
@@ -143,7 +157,11 @@ MainWindow::MainWindow(Host& host, QWidget* parent)
     refreshInfo();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // Children hidden or unfocused while they are taken down must not reach the half-gone window.
+    for (const QMetaObject::Connection& watch : measureWatches_)
+        disconnect(watch);
+}
 
 // ---- tools ---------------------------------------------------------------------------------
 
@@ -406,6 +424,22 @@ void MainWindow::exportImage() {
 
 // ---- editing ---------------------------------------------------------------------------------
 
+void MainWindow::copy() {
+    if (measureIsCopyTarget())
+        copyMeasurements();
+    else
+        copyReadout();
+}
+
+bool MainWindow::measureIsCopyTarget() const {
+    return measureUsedLast_ && measureShown_ && !measurePanel_->readout().lines.isEmpty();
+}
+
+void MainWindow::copyMeasurements() {
+    QGuiApplication::clipboard()->setText(readout::measureText(measurePanel_->readout()));
+    statusBar()->showMessage(tr("Copied the measurements"), 4000);
+}
+
 void MainWindow::copyReadout() {
     doc::Document* document = canvas_->document();
     doc::DocumentView* view = canvas_->view();
@@ -528,6 +562,7 @@ void MainWindow::refreshMeasure() {
     measurePanel_->showReadout(
         document ? readout::measureReadout(host_, coordinates, editing::selectedObjects(*document))
                  : readout::MeasureReadout{});
+    canvas_->showGap(measureShown_ ? measurePanel_->readout().gap : std::nullopt);
 }
 
 void MainWindow::refreshTitle() {
@@ -566,7 +601,7 @@ void MainWindow::refreshActions() {
         redo->second->setEnabled(open && document->canRedo());
     const Tool* tool = tools_.current();
     if (auto copy = actions_.find("editCopy"); copy != actions_.end())
-        copy->second->setEnabled(open && tool && tool->owner);
+        copy->second->setEnabled(open && ((tool && tool->owner) || measureIsCopyTarget()));
     if (auto options = actions_.find("editToolOptions"); options != actions_.end()) {
         options->second->setEnabled(tool && tool->owner);
         options->second->setText(

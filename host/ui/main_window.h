@@ -89,7 +89,11 @@ class MainWindow : public QMainWindow {
     void exportImage();
     void undo();
     void redo();
+    // Edit › Copy: the Measure panel's values when it was used last, else the tool's readout.
+    void copy();
     void copyReadout(); // with a module's tool: its readout as text
+    void copyMeasurements();
+    bool measureIsCopyTarget() const;
     // Undo or redo: the action notifies the host itself.
     void historyCommand(bool (*command)(Host&, doc::Document&));
     void selectAll();
@@ -122,6 +126,9 @@ class MainWindow : public QMainWindow {
     Toolbox* toolbox_;
     InfoPanel* infoPanel_;
     MeasurePanel* measurePanel_ = nullptr;
+    bool measureShown_ = false;    // the panel is on screen, not closed or behind another tab
+    bool measureUsedLast_ = false; // keyboard focus went to the panel, not elsewhere since
+    QMetaObject::Connection measureWatches_[2];
     HostClock* clock_;
     QLabel* zoomLabel_;
     QLabel* unitsLabel_;

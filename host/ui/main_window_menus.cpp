@@ -79,7 +79,7 @@ void MainWindow::buildEditMenu() {
             this, &MainWindow::redo);
     menu->addSeparator();
     connect(addMenuAction(menu, tr("&Copy"), "editCopy", QKeySequence::Copy), &QAction::triggered,
-            this, &MainWindow::copyReadout);
+            this, &MainWindow::copy);
     menu->addSeparator();
     connect(addMenuAction(menu, tr("Select &All"), "editSelectAll", QKeySequence::SelectAll),
             &QAction::triggered, this, &MainWindow::selectAll);

@@ -20,6 +20,8 @@ MeasurePanel::MeasurePanel(QWidget* parent)
     nothingSelected_->setStyleSheet("color: #6b6b72;");
     grid_->addWidget(nothingSelected_, 0, 0, 1, 2);
     grid_->setColumnStretch(1, 1);
+    // A click anywhere in the panel makes it what Edit › Copy copies.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void MeasurePanel::showReadout(const readout::MeasureReadout& readout) {

@@ -1,6 +1,8 @@
 // gui_screenshot OUT.png: the window with a measurement on the demo drawing, for the README.
 // gui_screenshot --rulers FOLDER: the rulers' corner of the window in every unit, one picture
 // each (rulers-millimeters.png, ...), for a reviewer to look at.
+// gui_screenshot --measure OUT.png: the Measure panel with the triangle and the ring selected,
+// and the gap between them on the canvas, for the README.
 #include "gui_fixture.h"
 
 #include "host/runtime/host_actions.h"
@@ -35,12 +37,21 @@ int rulerPictures(gw::test::GuiDriver& gui, const QString& folder) {
     return 0;
 }
 
+bool save(QWidget& widget, const QString& file) {
+    QApplication::processEvents();
+    if (widget.grab().save(file, "PNG")) return true;
+    QTextStream(stderr) << "gui_screenshot: cannot write " << file << "\n";
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const bool rulers = argc == 3 && QString(argv[1]) == "--rulers";
-    if (argc != 2 && !rulers) {
-        QTextStream(stderr) << "usage: gui_screenshot OUT.png | gui_screenshot --rulers FOLDER\n";
+    const bool measure = argc == 3 && QString(argv[1]) == "--measure";
+    if (argc != 2 && !rulers && !measure) {
+        QTextStream(stderr) << "usage: gui_screenshot OUT.png | gui_screenshot --rulers FOLDER | "
+                               "gui_screenshot --measure OUT.png\n";
         return 2;
     }
     gw::test::ensureGuiApplication();
@@ -62,6 +73,13 @@ int main(int argc, char** argv) {
         gui.window().canvas().artworkChanged();
         return rulerPictures(gui, QString::fromLocal8Bit(argv[2]));
     }
+    if (measure) {
+        gui.chooseToolInToolbox("Selection Tool");
+        gui.click(gui.pagePixel({120, 90}));                    // the triangle
+        gui.click(gui.pagePixel({45, 270}), Qt::ShiftModifier); // the ring, outside its hole
+        gui.window().canvas().flush();
+        return save(gui.window(), QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
     gui.chooseToolInToolbox("Gaugewren Tool");
     // From the triangle's top corner to the circle's left edge.
     const QPoint from = gui.pagePixel({150, 40});
@@ -76,9 +94,5 @@ int main(int argc, char** argv) {
         gui.moveTo(to + (wave - to) * step / 8);
     QApplication::processEvents();
     gui.window().canvas().flush();
-    if (!gui.window().grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        QTextStream(stderr) << "gui_screenshot: cannot write " << argv[1] << "\n";
-        return 1;
-    }
-    return 0;
+    return save(gui.window(), QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
