@@ -247,6 +247,10 @@ class Document {
     bool canRedo() const;
     bool redo();
     void clearUndo(); // after loading: the loaded state is the start
+    // Off while a file is read into the document: nothing is recorded (the history is cleared
+    // first, so no step can replay over unrecorded changes), and removed nodes keep their
+    // addresses all the same.
+    void setRecordingUndo(bool on);
 
     // ---- change tracking -----------------------------------------------------------------------
     uint64_t version() const { return version_; } // grows with every change

@@ -5,6 +5,14 @@ namespace gw::doc {
 void DocumentEdit::record(Document& d, UndoRecord r) {
     auto& log = *d.undo_;
     if (log.replaying) return;
+    if (!log.recording) {
+        // Unrecorded, but a removed node's address stays reserved as ever.
+        if (auto* removed = std::get_if<RemovedArt>(&r))
+            d.graveyard_.push_back(std::move(removed->art));
+        if (auto* removed = std::get_if<RemovedLayer>(&r))
+            d.layerGraveyard_.push_back(std::move(removed->layer));
+        return;
+    }
     discard(d, log.redoSteps);
     if (!log.stepOpen || log.steps.empty()) {
         log.steps.emplace_back();

@@ -49,11 +49,14 @@ struct Document::UndoLog {
     std::vector<UndoStep> redoSteps; // latest undone last; any new record clears it
     bool stepOpen = false;
     bool replaying = false; // undo or redo in progress: record nothing
+    bool recording = true;
 };
 
 // Tree surgery that keeps indices, the live-node set and listeners right.
 struct DocumentEdit {
     static void record(Document& d, UndoRecord r);
+    // Whether a change made now goes into the history; callers skip building records otherwise.
+    static bool recording(const Document& d) { return d.undo_->recording && !d.undo_->replaying; }
     static void notify(Document& d, ChangeKind kind, const Art* art);
     // The node's bounds and its ancestors' are measured again when next asked.
     static void forgetBounds(Document& d, const Art* art);
@@ -70,7 +73,7 @@ struct DocumentEdit {
 
     // Records the node's content, lets change() edit it, tells the listeners.
     template <class Change> static void modify(Document& d, Art* art, Change change) {
-        record(d, ChangedArt{art, art->content_});
+        if (recording(d)) record(d, ChangedArt{art, art->content_});
         const uint32_t attributes = art->content_.attributes;
         change(art->content_);
         if (art->content_.attributes != attributes) ++d.matchVersion_;

@@ -115,4 +115,9 @@ void Document::clearUndo() {
     undo_->stepOpen = false;
 }
 
+void Document::setRecordingUndo(bool on) {
+    if (!on) clearUndo();
+    undo_->recording = on;
+}
+
 } // namespace gw::doc

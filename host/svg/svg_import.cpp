@@ -92,13 +92,14 @@ class Importer {
                             std::to_string(static_cast<long>(kMaxObjects)) +
                             " objects through its <use> elements");
         doc_ = std::make_unique<doc::Document>();
+        doc_->setRecordingUndo(false); // what was read is where the history starts
         readResources();
         Context root;
         root.ctm = page_.userToArt;
         root.style = computeStyle(root_, InheritedStyle{}, sheet_).inherited;
         importLayers(root);
         doc_->setCurrentLayer(doc_->layers().back().get());
-        doc_->clearUndo();
+        doc_->setRecordingUndo(true);
         doc_->views().front()->fitRect(doc_->documentRect());
         doc_->source = keepSource(std::move(xml));
         return std::move(doc_);

@@ -2,6 +2,7 @@
 
 #include "host/svg/svg_names.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 namespace gw::svg {
@@ -116,7 +117,12 @@ SvgError errorAt(std::string_view file, qint64 line, qint64 column, std::string 
 
 std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_view fileName,
                                             std::vector<XmlWarning>* warnings) {
-    QXmlStreamReader reader(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // Through a device over the bytes rather than a copy of them: the reader then decodes a block
+    // at a time, not the whole file into UTF-16 at once.
+    QByteArray raw = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer device(&raw);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&device);
     reader.setEntityExpansionLimit(kMaxEntityExpansion);
     XmlDocument document;
     std::vector<XmlElement*> open;

@@ -117,6 +117,52 @@ TEST(Undo, SelectionIsNotAStep) {
     EXPECT_TRUE(path->has(attr::Selected));
 }
 
+// What a file reader does with recording off is where the history starts: nothing of it can be
+// undone, an older step cannot replay over it, and what it removed never lends its address to a
+// new node (a stale handle to it must stay refused).
+TEST(Undo, ChangesMadeWhileNotRecordingAreNoStepsAndKeepRemovedAddresses) {
+    auto doc = Document::createBlank(100, 100);
+    Art* root = doc->layers().front()->group();
+    Art* earlier = doc->createArt(ArtType::Path, Placement::InsideOnTop, root);
+    ASSERT_TRUE(doc->canUndo());
+
+    doc->setRecordingUndo(false);
+    EXPECT_FALSE(doc->canUndo());
+    Art* read = doc->createArt(ArtType::Path, Placement::InsideOnTop, root);
+    doc->setPath(read, {{{2, 2}, {2, 2}, {2, 2}, true}}, true);
+    doc->setName(read, "read");
+    Art* dropped = doc->createArt(ArtType::Group, Placement::InsideOnTop, root);
+    Art* droppedChild = doc->createArt(ArtType::Path, Placement::InsideOnTop, dropped);
+    ASSERT_TRUE(doc->removeArt(dropped));
+    Layer* extra = doc->insertLayer(nullptr, Placement::AboveAll, "Extra");
+    Art* extraGroup = extra->group();
+    ASSERT_TRUE(doc->removeLayer(extra));
+    EXPECT_FALSE(doc->canUndo());
+    EXPECT_FALSE(doc->undo());
+    EXPECT_TRUE(doc->contains(earlier));
+    EXPECT_EQ(read->name(), "read");
+
+    std::set<const void*> made;
+    for (int i = 0; i < 200; ++i) {
+        made.insert(doc->createArt(ArtType::Group, Placement::InsideOnTop, root));
+        made.insert(doc->insertLayer(nullptr, Placement::AboveAll, "more"));
+    }
+    for (const void* gone :
+         {static_cast<const void*>(dropped), static_cast<const void*>(droppedChild),
+          static_cast<const void*>(extra), static_cast<const void*>(extraGroup)})
+        EXPECT_FALSE(made.contains(gone)) << gone;
+    EXPECT_FALSE(doc->contains(dropped));
+    EXPECT_FALSE(doc->contains(droppedChild));
+    EXPECT_FALSE(doc->contains(extra));
+
+    doc->setRecordingUndo(true);
+    doc->beginStep();
+    doc->setName(read, "renamed");
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(read->name(), "read");
+    EXPECT_FALSE(doc->canUndo());
+}
+
 // Everything a handle can observe: which nodes sit where, what they hold, and the settings.
 struct Snapshot {
     struct Node {
