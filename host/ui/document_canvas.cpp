@@ -124,7 +124,8 @@ void DocumentCanvas::renderArtwork() {
     rendering::ArtworkPainter(*current, *shown).paint(painter);
     paintGrid(painter, *current, *shown);
     paintSelection(painter, *current, *shown);
-    paintGapLine(painter, gap_, *shown);
+    // While art moves the gap is out of date; it is measured again when the move ends.
+    if (!selection_.moving()) paintGapLine(painter, gap_, *shown);
 }
 
 void DocumentCanvas::flush() {

@@ -40,7 +40,8 @@ class DocumentCanvas : public QAbstractScrollArea {
     void documentReplaced();
     // The art changed: the artwork is painted anew at the next flush.
     void artworkChanged();
-    // The gap the Measure panel shows, drawn over the selection; none draws nothing.
+    // The gap the Measure panel shows, drawn over the selection but not while art is being
+    // moved; none draws nothing.
     void showGap(std::optional<geometry::Gap> gap);
 
     void zoomIn();

@@ -89,8 +89,21 @@ TEST_F(TwoSelectedSquares, TheGapIsDrawnBetweenItsClosestPointsWhileThePanelShow
     action("viewMeasure").trigger();
     EXPECT_TRUE(gapColourAt(middle));
 
+    // Dragging both squares 50 pt to the right: no line at the old place while they move (it
+    // would cross the left square now), then the line where the gap is measured again.
+    gui.press(gui.pagePixel({250, 150}));
+    gui.moveTo(gui.pagePixel({275, 150}));
+    gui.moveTo(gui.pagePixel({300, 150}));
+    EXPECT_FALSE(gapColourAt(middle));
+    gui.release(gui.pagePixel({300, 150}));
+    ASSERT_TRUE(panel().readout().gap);
+    const geometry::Gap moved = *panel().readout().gap;
+    EXPECT_NEAR(moved.onFirst.x() - gap.onFirst.x(), 50, 1e-3);
+    EXPECT_TRUE(gapColourAt((moved.onFirst + moved.onSecond) / 2));
+    EXPECT_FALSE(gapColourAt(middle));
+
     // One object left selected: no gap, no line.
-    gui.click(gui.pagePixel({250, 150}), Qt::ShiftModifier);
+    gui.click(gui.pagePixel({300, 150}), Qt::ShiftModifier);
     EXPECT_FALSE(panel().readout().gap);
     EXPECT_FALSE(gapColourAt(middle));
 }
