@@ -52,6 +52,8 @@ QBrush gradientBrush(const doc::Gradient& g, float opacity) {
     else
         gradient = QRadialGradient(QPointF(g.cx, g.cy), g.r, QPointF(g.fx, g.fy), g.fr);
     gradient.setStops(stops);
+    // SVG interpolates colour and alpha apart, as premultiplied colours would not.
+    gradient.setInterpolationMode(QGradient::ComponentInterpolation);
     gradient.setSpread(spreadOf(g.spread));
     QBrush brush(gradient);
     brush.setTransform(toArtwork);

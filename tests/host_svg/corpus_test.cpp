@@ -3,10 +3,9 @@
 // an independent renderer.
 #include "host/svg/svg_export.h"
 #include "host/svg/xml_tree.h"
+#include "rsvg_render.h"
 #include "svg_test_support.h"
 
-#include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -17,14 +16,6 @@ namespace gw::svg {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<fs::path> corpus() {
-    std::vector<fs::path> files;
-    for (auto& entry : fs::directory_iterator(fs::path(GW_SOURCE_DIR) / "tests/host_svg/corpus"))
-        if (entry.path().extension() == ".svg") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 // Every element by its qualified name and id, counted.
 void countElements(const XmlElement& e, std::map<std::string, int>& out) {
@@ -41,34 +32,12 @@ std::map<std::string, int> elementsOf(const std::string& text) {
     return out;
 }
 
-QImage render(const QString& svg, const QString& png) {
-    QProcess process;
-    process.start("rsvg-convert", {"--width", "96", "--height", "96", "--keep-aspect-ratio",
-                                   "--background-color", "white", "-o", png, svg});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    return QImage(png).convertToFormat(QImage::Format_RGB32);
-}
-
-// Share of pixels whose colour moved by more than a few levels.
-double differingShare(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return 1;
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))});
-            if (d > 8) ++differing;
-        }
-    return double(differing) / (a.width() * a.height());
-}
-
 TEST(SvgCorpus, SavedUnchangedKeepsEveryElementAndRendersAlike) {
-    ASSERT_EQ(QProcess::execute("rsvg-convert", {"--version"}), 0)
+    ASSERT_TRUE(testing::rsvgAvailable())
         << "rsvg-convert (Debian librsvg2-bin) is needed: ./scripts/install-deps.sh";
     QTemporaryDir dir;
     int opened = 0, warned = 0, matching = 0;
-    const auto files = corpus();
+    const auto files = testing::corpusFiles();
     ASSERT_GE(files.size(), 30u);
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
@@ -84,11 +53,12 @@ TEST(SvgCorpus, SavedUnchangedKeepsEveryElementAndRendersAlike) {
 
         const QString savedPath = dir.filePath(QString::fromStdString(file.filename().string()));
         std::ofstream(savedPath.toStdString(), std::ios::binary) << saved;
-        const QImage before = render(QString::fromStdString(file.string()), dir.filePath("a.png"));
-        const QImage after = render(savedPath, dir.filePath("b.png"));
+        const QImage before =
+            testing::renderWithRsvg(QString::fromStdString(file.string()), dir.filePath("a.png"));
+        const QImage after = testing::renderWithRsvg(savedPath, dir.filePath("b.png"));
         ASSERT_FALSE(before.isNull());
         ASSERT_FALSE(after.isNull()) << "the saved file does not render";
-        const double share = differingShare(before, after);
+        const double share = testing::differingShare(before, after);
         EXPECT_LE(share, 0.001);
         if (share <= 0.001) ++matching;
     }

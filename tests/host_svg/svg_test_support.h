@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace gw::svg::testing {
 
@@ -17,6 +20,16 @@ inline std::string drawing(const std::string& body, const std::string& rootExtra
            R"~( xmlns:sodipodi="http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd")~"
            R"~( width="100pt" height="100pt" viewBox="0 0 100 100" )~" +
            rootExtra + ">" + body + "</svg>";
+}
+
+// The real drawings of tests/host_svg/corpus, by name.
+inline std::vector<std::filesystem::path> corpusFiles() {
+    std::vector<std::filesystem::path> files;
+    for (auto& entry : std::filesystem::directory_iterator(std::filesystem::path(GW_SOURCE_DIR) /
+                                                           "tests/host_svg/corpus"))
+        if (entry.path().extension() == ".svg") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 inline std::unique_ptr<doc::Document> load(const std::string& text) {

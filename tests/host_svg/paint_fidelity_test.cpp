@@ -1,0 +1,181 @@
+// Gradients and opacity as the host paints them, the window and snapshots alike, against an
+// independent renderer's pixels.
+#include "host/rendering/artwork_painter.h"
+#include "rsvg_render.h"
+#include "svg_test_support.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace gw::svg {
+namespace {
+
+constexpr int kSize = 100;
+
+// The page filling a view of `size`, as a snapshot paints it.
+QImage painted(const doc::Document& document, QSize size = {kSize, kSize}) {
+    doc::DocumentView view;
+    const doc::ArtRect page = document.documentRect();
+    view.setSize(size.width(), size.height());
+    view.setZoom(size.width() / page.width());
+    view.setOrigin({page.left, page.top});
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    rendering::ArtworkPainter(document, view).paint(painter);
+    return image;
+}
+
+QImage reference(const std::string& svg, QTemporaryDir& dir) {
+    const QString path = dir.filePath("fixture.svg");
+    std::ofstream(path.toStdString(), std::ios::binary) << svg;
+    return testing::renderWithRsvg(path, dir.filePath("fixture.png"), kSize);
+}
+
+// Edges of shapes are smoothed a little differently by each renderer; a wrong gradient or
+// opacity moves most of a shape's pixels, far more than this.
+constexpr double kTolerance = 0.02;
+constexpr int kLevels = 10;
+constexpr int kPageEdge = 1; // the host outlines the page
+
+std::string page(const std::string& body) {
+    return R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")~"
+           R"~( width="100pt" height="100pt" viewBox="0 0 100 100">)~" +
+           body + "</svg>";
+}
+
+struct Fixture {
+    const char* name;
+    std::string body;
+};
+
+const Fixture kFixtures[] = {
+    {"linear in the bounding box, three stops",
+     R"~(<linearGradient id="g" x2="0.7" y2="1"><stop offset="0" stop-color="#f00"/>
+        <stop offset="0.4" stop-color="#ff0"/><stop offset="1" stop-color="#00f"/></linearGradient>
+        <rect x="5" y="10" width="90" height="60" fill="url(#g)"/>)~"},
+    {"linear in user space, reflected, with a hard edge",
+     R"~(<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="20" y1="0" x2="40" y2="10"
+          spreadMethod="reflect"><stop offset="0" stop-color="#0a0"/><stop offset="0.5"
+          stop-color="#0a0"/><stop offset="0.5" stop-color="#fff"/><stop offset="1"
+          stop-color="#000"/></linearGradient>
+        <rect x="0" y="0" width="100" height="100" fill="url(#g)"/>)~"},
+    {"linear repeated under a gradient transform",
+     R"~(<linearGradient id="g" x1="0" x2="0.25" spreadMethod="repeat"
+          gradientTransform="rotate(30 0.5 0.5)"><stop offset="0" stop-color="#f0f"/>
+          <stop offset="1" stop-color="#0ff"/></linearGradient>
+        <circle cx="50" cy="50" r="45" fill="url(#g)"/>)~"},
+    {"radial with a focal point, stops taken along the href chain",
+     R"~(<linearGradient id="stops"><stop offset="0" stop-color="#fff"/><stop offset="0.6"
+          stop-color="#c60"/><stop offset="1" stop-color="#300"/></linearGradient>
+        <radialGradient id="g" xlink:href="#stops" cx="0.5" cy="0.5" r="0.5" fx="0.3" fy="0.25"/>
+        <ellipse cx="50" cy="50" rx="45" ry="30" fill="url(#g)"/>)~"},
+    {"radial in user space, reflected, on a stroke",
+     R"~(<radialGradient id="g" gradientUnits="userSpaceOnUse" cx="50" cy="50" r="15"
+          spreadMethod="reflect"><stop offset="0" stop-color="#00f"/><stop offset="1"
+          stop-color="#fc0"/></radialGradient>
+        <rect x="15" y="15" width="70" height="70" fill="none" stroke="url(#g)"
+          stroke-width="20"/>)~"},
+    {"a group's opacity takes its overlapping members as one",
+     R"~(<g opacity="0.5"><rect x="10" y="10" width="60" height="60" fill="#00f"/>
+        <rect x="30" y="30" width="60" height="60" fill="#f00"/></g>)~"},
+    {"a filled and stroked path with opacity: the stroke hides the fill beneath it",
+     R"~(<rect x="0" y="40" width="100" height="20" fill="#000"/>
+        <rect x="20" y="20" width="60" height="60" fill="#0c0" stroke="#00f" stroke-width="16"
+          opacity="0.6"/>)~"},
+    {"fill- and stroke-opacity: the fill shows through the stroke",
+     R"~(<rect x="0" y="40" width="100" height="20" fill="#000"/>
+        <g fill-opacity="0.3"><rect x="20" y="20" width="60" height="60" fill="#0c0"
+          stroke="#00f" stroke-width="16" stroke-opacity="0.5"/></g>)~"},
+    {"colours with alpha, stop-opacity and nested opacity",
+     R"~(<linearGradient id="g"><stop offset="0" stop-color="#f00" stop-opacity="0.2"/>
+          <stop offset="1" stop-color="rgba(0,0,255,0.9)"/></linearGradient>
+        <rect x="0" y="45" width="100" height="10" fill="#000"/>
+        <g opacity="0.8"><rect x="5" y="5" width="90" height="40" fill="url(#g)"/>
+          <g opacity="0.5"><rect x="5" y="55" width="40" height="40" fill="#0f08"/>
+          <rect x="30" y="60" width="60" height="30" fill="rgba(255,0,0,0.5)"/></g></g>)~"},
+};
+
+TEST(PaintFidelity, GradientsAndOpacityPaintAsAnIndependentRendererDoes) {
+    ASSERT_TRUE(testing::rsvgAvailable())
+        << "rsvg-convert (Debian librsvg2-bin) is needed: ./scripts/install-deps.sh";
+    QTemporaryDir dir;
+    for (const Fixture& f : kFixtures) {
+        SCOPED_TRACE(f.name);
+        const std::string svg = page(f.body);
+        auto document = testing::load(svg);
+        ASSERT_TRUE(document);
+        const QImage expected = reference(svg, dir);
+        ASSERT_FALSE(expected.isNull());
+        const QImage actual = painted(*document);
+        const double share = testing::differingShare(actual, expected, kLevels, kPageEdge);
+        EXPECT_LE(share, kTolerance)
+            << "host and rsvg-convert differ on " << share * 100 << " % of the pixels";
+        if (share > kTolerance) {
+            actual.save(dir.filePath("host.png"));
+            dir.setAutoRemove(false);
+            ADD_FAILURE() << "kept in " << dir.path().toStdString();
+        }
+    }
+}
+
+// Art the person moves takes its gradient along, as if the drawing had placed it there.
+TEST(PaintFidelity, MovedArtKeepsItsGradientInPlaceOnIt) {
+    ASSERT_TRUE(testing::rsvgAvailable());
+    const std::string defs =
+        R"~(<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="10" x2="40"><stop offset="0" stop-color="#f00"/><stop offset="1"
+             stop-color="#00f"/></linearGradient>)~";
+    const std::string shape = R"~(<rect id="r" x="5" y="5" width="50" height="50"
+        fill="url(#g)" stroke="url(#g)" stroke-width="6"/>)~";
+    auto document = testing::load(page(defs + shape));
+    ASSERT_TRUE(document);
+    // Artwork y runs up: 17 right and 20 down in the drawing.
+    document->transform(testing::byId(*document, "r"), doc::Matrix::translation(17, -20));
+    QTemporaryDir dir;
+    const QImage expected =
+        reference(page(defs + "<g transform=\"translate(17 20)\">" + shape + "</g>"), dir);
+    EXPECT_LE(testing::differingShare(painted(*document), expected, kLevels, kPageEdge),
+              kTolerance);
+}
+
+// Text needs the font database, which only a running application opens.
+void ensureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "paint_fidelity";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) static QGuiApplication application(argc, argv);
+}
+
+// Real icons, gradients and opacity throughout. They differ from the independent renderer by
+// more than the fixtures do: text in another font, strokes under uneven scaling at one width.
+TEST(PaintFidelity, CorpusDrawingsPaintAsAnIndependentRendererDoes) {
+    ASSERT_TRUE(testing::rsvgAvailable());
+    ensureGuiApplication();
+    QTemporaryDir dir;
+    std::vector<double> shares;
+    for (const std::filesystem::path& file : testing::corpusFiles()) {
+        SCOPED_TRACE(file.filename().string());
+        ImportResult result = importSvgFile(file.string());
+        ASSERT_TRUE(result.document);
+        const QImage expected = testing::renderWithRsvg(QString::fromStdString(file.string()),
+                                                        dir.filePath("corpus.png"));
+        ASSERT_FALSE(expected.isNull());
+        const double share = testing::differingShare(painted(*result.document, expected.size()),
+                                                     expected, kLevels, kPageEdge);
+        EXPECT_LE(share, 0.1);
+        shares.push_back(share);
+    }
+    std::sort(shares.begin(), shares.end());
+    ASSERT_FALSE(shares.empty());
+    EXPECT_LE(shares[shares.size() / 2], 0.01) << "the median drawing";
+    std::cout << "corpus painted: " << shares.size() << " files, median "
+              << shares[shares.size() / 2] * 100 << " %, worst " << shares.back() * 100
+              << " % of pixels differing from rsvg-convert\n";
+}
+
+} // namespace
+} // namespace gw::svg
