@@ -111,6 +111,34 @@ void Document::setAnchorSelection(Art* path, std::size_t index, AnchorSelection 
 
 namespace {
 
+bool mapsWithin(const Matrix& m, ArtPoint p) {
+    return representable(m.a * p.x + m.c * p.y + m.tx) &&
+           representable(m.b * p.x + m.d * p.y + m.ty);
+}
+
+// Whether every point, point text placement and stroke of the subtree stays representable.
+bool transformable(const Art* art, const Matrix& m, double strokeScale) {
+    if (!representable(art->style().strokeWidth * strokeScale)) return false;
+    switch (art->type()) {
+    case ArtType::Path:
+        for (const Anchor& a : art->anchors())
+            if (!mapsWithin(m, a.point) || !mapsWithin(m, a.in) || !mapsWithin(m, a.out))
+                return false;
+        break;
+    case ArtType::TextFrame:
+        if (art->text().kind == TextKind::Point && !art->text().matrix.then(m).representable())
+            return false;
+        break;
+    default:
+        break;
+    }
+    for (auto& child : art->children())
+        if (!transformable(child.get(), m, strokeScale)) return false;
+    if (const Art* owned = art->resultGroup() ? art->resultGroup() : art->framePath())
+        return transformable(owned, m, strokeScale);
+    return true;
+}
+
 void transformNode(Document& d, Art* art, const Matrix& m, double strokeScale) {
     const bool scalesStroke = strokeScale != 1;
     if (art->content().appearance) {
@@ -150,8 +178,13 @@ void transformNode(Document& d, Art* art, const Matrix& m, double strokeScale) {
 
 } // namespace
 
-void Document::transform(Art* art, const Matrix& m, double strokeScale) {
-    if (contains(art)) transformNode(*this, art, m, std::abs(strokeScale));
+bool Document::transform(Art* art, const Matrix& m, double strokeScale) {
+    strokeScale = std::abs(strokeScale);
+    if (!contains(art) || !m.representable() || !representable(strokeScale) ||
+        !transformable(art, m, strokeScale))
+        return false;
+    transformNode(*this, art, m, strokeScale);
+    return true;
 }
 
 void Document::setTextContents(Art* frame, std::string_view utf8) {

@@ -141,12 +141,41 @@ std::optional<Place> resolvePlacement(const Document& d, Placement placement, Ar
     }
 }
 
+std::size_t depthOf(const Art* art) {
+    std::size_t depth = 0;
+    for (const Art* up = art; up->parent(); up = up->parent())
+        ++depth;
+    return depth;
+}
+
+// Levels of the subtree, owned parts included; iterative, as the tree it measures may come
+// from anywhere.
+std::size_t heightOf(const Art* art) {
+    std::size_t height = 0;
+    std::vector<std::pair<const Art*, std::size_t>> open{{art, 1}};
+    while (!open.empty()) {
+        const auto [node, level] = open.back();
+        open.pop_back();
+        height = std::max(height, level);
+        for (auto& child : node->children())
+            open.emplace_back(child.get(), level + 1);
+        if (const Art* owned = node->resultGroup() ? node->resultGroup() : node->framePath())
+            open.emplace_back(owned, level + 1);
+    }
+    return height;
+}
+
 bool acceptsChild(const Art* parent, ArtType type) {
     // A compound path is made of paths only.
     return parent->type() != ArtType::CompoundPath || type == ArtType::Path;
 }
 
 } // namespace
+
+bool Document::nestsTooDeep(Placement placement, Art* reference, std::size_t height) const {
+    auto place = resolvePlacement(*this, placement, reference);
+    return place && depthOf(place->parent) + height > kMaxArtDepth;
+}
 
 Art* Document::createArt(ArtType type, Placement placement, Art* reference) {
     if (type == ArtType::TextFrame) return createTextFrame(TextKind::Point, placement, reference);
@@ -155,6 +184,7 @@ Art* Document::createArt(ArtType type, Placement placement, Art* reference) {
         return nullptr;
     auto place = resolvePlacement(*this, placement, reference);
     if (!place || !acceptsChild(place->parent, type)) return nullptr;
+    if (nestsTooDeep(placement, reference, type == ArtType::PluginArt ? 2 : 1)) return nullptr;
     auto art = E::newArt(*this, type);
     Art* raw = art.get();
     E::attach(*this, place->parent, place->index, std::move(art));
@@ -166,6 +196,7 @@ Art* Document::createTextFrame(TextKind kind, Placement placement, Art* referenc
                                int orientation) {
     auto place = resolvePlacement(*this, placement, reference);
     if (!place || !acceptsChild(place->parent, ArtType::TextFrame)) return nullptr;
+    if (nestsTooDeep(placement, reference, kind == TextKind::Point ? 1 : 2)) return nullptr;
     auto art = E::newArt(*this, ArtType::TextFrame);
     auto& text = art->content_.text;
     text.kind = kind;
@@ -198,6 +229,7 @@ bool Document::moveArt(Art* art, Placement placement, Art* reference) {
     if (!place || !acceptsChild(place->parent, art->type())) return false;
     for (const Art* up = place->parent; up; up = up->parent())
         if (up == art) return false;
+    if (nestsTooDeep(placement, reference, heightOf(art))) return false;
     Art* oldParent = art->parent();
     const std::size_t oldIndex = art->indexInParent();
     std::size_t index = place->index;

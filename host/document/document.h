@@ -112,6 +112,10 @@ struct DocumentSource {
     virtual ~DocumentSource() = default;
 };
 
+// How deep art may stand below its layer group, owned parts counted. Deeper creation and moves
+// are refused, so every walk of the tree (painting, bounds, export, the dump) may recurse.
+constexpr std::size_t kMaxArtDepth = 512;
+
 class Document {
   public:
     Document(); // no layers, one view
@@ -163,6 +167,9 @@ class Document {
     bool removeArt(Art* art); // refuses layer groups, result groups and frame paths
     // Moves art to a new place in the tree (undoable); refuses moving into its own subtree.
     bool moveArt(Art* art, Placement placement, Art* reference);
+    // Whether art of `height` levels (1: a leaf) put at `placement` of `reference` would stand
+    // deeper than kMaxArtDepth: the reason such a creation or move is refused.
+    bool nestsTooDeep(Placement placement, Art* reference, std::size_t height = 1) const;
 
     // ---- changing art ------------------------------------------------------------------------
     void setName(Art* art, std::string_view name);
@@ -180,8 +187,9 @@ class Document {
     void setAnchorSelection(Art* path, std::size_t index, AnchorSelection state);
 
     // Points and handles move; point text's matrix composes (area and path text follow their
-    // path); gradients move with the art; strokes scale by strokeScale.
-    void transform(Art* art, const Matrix& m, double strokeScale = 1);
+    // path); gradients move with the art; strokes scale by strokeScale. Refused (false, nothing
+    // changed) when a point, text placement or stroke would leave what the model can represent.
+    bool transform(Art* art, const Matrix& m, double strokeScale = 1);
 
     void setTextContents(Art* frame, std::string_view utf8);
     void setTextData(Art* frame, const TextData& text); // whole text record at once

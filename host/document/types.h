@@ -1,9 +1,18 @@
 #pragma once
 // Plain value types of the artwork model: points in points with y up, view pixels with v down.
 
+#include <cmath>
 #include <cstdint>
 
 namespace gw::doc {
+
+// Far beyond any drawing, yet small enough that sums and products of a few coordinates stay
+// finite in single precision: art, text positions and page sizes stay within it.
+constexpr double kMaxCoordinate = 1e15;
+
+inline bool representable(double v) {
+    return std::isfinite(v) && std::abs(v) <= kMaxCoordinate;
+}
 
 struct ArtPoint {
     float x = 0;
@@ -58,6 +67,10 @@ struct Matrix {
                 tx * next.b + ty * next.d + next.ty};
     }
     bool isIdentity() const { return *this == Matrix{}; }
+    bool representable() const {
+        return doc::representable(a) && doc::representable(b) && doc::representable(c) &&
+               doc::representable(d) && doc::representable(tx) && doc::representable(ty);
+    }
 };
 
 } // namespace gw::doc

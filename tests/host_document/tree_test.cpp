@@ -5,6 +5,7 @@
 
 #include <2geom/bezier-curve.h>
 
+#include <limits>
 #include <random>
 
 namespace gw::doc {
@@ -155,6 +156,71 @@ TEST_F(TreeTest, TransformMovesAnchorsTextAndOwnedParts) {
     EXPECT_FLOAT_EQ(p->style().strokeWidth, 2);
     EXPECT_EQ(text->text().matrix, Matrix::translation(110, 19));
     EXPECT_EQ(onPath->framePath()->anchors()[0].point, (ArtPoint{100, -1}));
+}
+
+// Every walk of the tree recurses, so nothing may nest deeper than they can go.
+TEST_F(TreeTest, ArtNestsNoDeeperThanTheLimit) {
+    Art* deepest = layerArt();
+    for (std::size_t depth = 1; depth < kMaxArtDepth; ++depth)
+        deepest = doc->createArt(ArtType::Group, Placement::InsideOnTop, deepest);
+    ASSERT_NE(deepest, nullptr);
+    // One level is left: a leaf fits, plug-in art (with its result group) and frames do not.
+    EXPECT_EQ(doc->createArt(ArtType::PluginArt, Placement::InsideOnTop, deepest), nullptr);
+    EXPECT_EQ(doc->createTextFrame(TextKind::Area, Placement::InsideOnTop, deepest), nullptr);
+    EXPECT_TRUE(doc->nestsTooDeep(Placement::InsideOnTop, deepest, 2));
+    Art* leaf = doc->createArt(ArtType::Group, Placement::InsideOnTop, deepest);
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_TRUE(doc->nestsTooDeep(Placement::InsideOnTop, leaf));
+    EXPECT_EQ(doc->createArt(ArtType::Path, Placement::InsideOnTop, leaf), nullptr);
+    EXPECT_EQ(doc->createTextFrame(TextKind::Point, Placement::InsideOnTop, leaf), nullptr);
+    EXPECT_NE(doc->createArt(ArtType::Path, Placement::Above, leaf), nullptr);
+
+    // A subtree moved under the deepest art would go past the limit with its own levels.
+    Art* pair = make(ArtType::Group, Placement::InsideOnTop, layerArt(), "pair");
+    Art* inner = make(ArtType::Path, Placement::InsideOnTop, pair, "inner");
+    EXPECT_FALSE(doc->moveArt(pair, Placement::InsideOnTop, deepest));
+    EXPECT_EQ(pair->parent(), layerArt());
+    EXPECT_TRUE(doc->moveArt(inner, Placement::InsideOnTop, deepest));
+
+    // At the limit, the walks still work.
+    doc->setPath(inner, {{{1, 2}, {1, 2}, {1, 2}, true}, {{3, 4}, {3, 4}, {3, 4}, true}}, false);
+    EXPECT_EQ(doc->bounds(layerArt()), (ArtRect{1, 4, 3, 2}));
+    std::size_t visited = 0;
+    doc->forEachArt([&](Art*) { ++visited; });
+    // The layer group and its chain of groups, the leaf, the path beside it, the pair, the path.
+    EXPECT_EQ(visited, kMaxArtDepth + 4);
+}
+
+TEST_F(TreeTest, TransformsThatLeaveTheRepresentableRangeAreRefusedWhole) {
+    Art* g = make(ArtType::Group, Placement::InsideOnTop, layerArt(), "g");
+    Art* p = make(ArtType::Path, Placement::InsideOnTop, g, "p");
+    doc->setPath(p, {{{1, 2}, {1, 2}, {1, 2}, true}}, false);
+    Art* text = doc->createTextFrame(TextKind::Point, Placement::InsideOnTop, layerArt(), {0, 0});
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        Art* art;
+        Matrix m;
+        double strokeScale;
+    };
+    const Case refused[] = {
+        {"points beyond the range", g, Matrix::scaling(1e15, 1e15), 1},
+        {"a huge matrix on empty art", make(ArtType::Group, Placement::InsideOnTop, g, "e"),
+         Matrix::scaling(1e308, 1e308), 1},
+        {"no number", g, Matrix::translation(nan, 0), 1},
+        {"a text placement beyond the range", text, Matrix::translation(2e15, 0), 1},
+        {"a stroke beyond the range", g, Matrix{}, 1e300},
+        {"no stroke scale", g, Matrix{}, nan},
+    };
+    for (const Case& c : refused) {
+        const uint64_t version = doc->version();
+        EXPECT_FALSE(doc->transform(c.art, c.m, c.strokeScale)) << c.what;
+        EXPECT_EQ(doc->version(), version) << c.what << ": something changed";
+    }
+    // Twice a large scale: each step alone is representable, the second is not.
+    EXPECT_TRUE(doc->transform(g, Matrix::scaling(1e7, 1e7)));
+    EXPECT_FALSE(doc->transform(g, Matrix::scaling(1e9, 1e9)));
+    EXPECT_EQ(p->anchors()[0].point, (ArtPoint{1e7f, 2e7f}));
 }
 
 TEST_F(TreeTest, BoundsAreGeometricAndTightOnCurves) {
