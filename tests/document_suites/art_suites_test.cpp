@@ -1,6 +1,7 @@
 // Art, art sets, paths, layers and undo through the suites, as the module calls them.
 
 #include "host/runtime/ledger.h"
+#include "host/runtime/log.h"
 #include "suite_fixture.h"
 
 #include <algorithm>
@@ -162,12 +163,14 @@ TEST_F(ArtSuitesTest, PathAnchorsReadAndWrite) {
     EXPECT_NE(paths.SetPathSegments(open, -1, 1, written), kNoErr);
     EXPECT_NE(paths.GetPathSegmentCount(art(document, "group"), &count), kNoErr);
 
-    // Points that are not finite numbers never enter the document.
+    // Points that are not numbers of a drawing never enter the document.
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
-    const AnchorRecord unusable[2] = {{{nan, 0}, {0, 0}, {0, 0}, 1}, {{1, 1}, {1, 1}, {1, inf}, 1}};
-    EXPECT_EQ(paths.SetPathSegments(open, 0, 1, &unusable[0]), kBadParameterErr);
-    EXPECT_EQ(paths.SetPathSegments(open, 0, 1, &unusable[1]), kBadParameterErr);
+    const AnchorRecord unusable[] = {{{nan, 0}, {0, 0}, {0, 0}, 1},
+                                     {{1, 1}, {1, 1}, {1, inf}, 1},
+                                     {{1, 1e30f}, {1, 1}, {1, 1}, 1}};
+    for (const AnchorRecord& record : unusable)
+        EXPECT_EQ(paths.SetPathSegments(open, 0, 1, &record), kBadParameterErr);
     EXPECT_EQ(anchors[0], (doc::Anchor{{0, 0}, {0, 0}, {0, 0}, true}));
 }
 
@@ -247,6 +250,56 @@ TEST_F(ArtSuitesTest, OneUndoStepFromTheUndoCallOn) {
     EXPECT_EQ(document.layers().size(), layersBefore);
     int16_t type = 0;
     EXPECT_NE(arts.GetArtType(group, &type), kNoErr);
+}
+
+// A module can nest art as deep as it likes through these calls; every walk of the tree
+// recurses, so the host refuses, and says why, past the document's limit.
+TEST_F(ArtSuitesTest, NewArtNestsNoDeeperThanTheDocumentAllows) {
+    std::vector<QJsonObject> records;
+    ObservationLog::setSink([&](const QJsonObject& r) { records.push_back(r); });
+    const auto& frames = acquire<AITextFrameSuite>(kAITextFrameSuite, kAITextFrameSuiteVersion);
+    LayerHandle layer = nullptr;
+    ArtHandle deepest = nullptr;
+    ASSERT_EQ(layers.GetCurrentLayer(&layer), kNoErr);
+    ASSERT_EQ(arts.GetFirstArtOfLayer(layer, &deepest), kNoErr);
+    std::size_t depth = 0;
+    for (ArtHandle made = nullptr;
+         depth <= doc::kMaxArtDepth &&
+         arts.NewArt(kGroupArt, kPlaceInsideOnTop, deepest, &made) == kNoErr;
+         ++depth)
+        deepest = made;
+    EXPECT_EQ(depth, doc::kMaxArtDepth);
+    ArtHandle refused = nullptr;
+    EXPECT_EQ(arts.NewArt(kPathArt, kPlaceInsideOnTop, deepest, &refused), kBadParameterErr);
+    EXPECT_EQ(frames.NewPointText(kPlaceInsideOnTop, deepest, 0, 1, 1, &refused), kBadParameterErr);
+    EXPECT_EQ(refused, nullptr);
+    ObservationLog::setSink({});
+    const auto said = std::count_if(records.begin(), records.end(), [](const QJsonObject& r) {
+        return r.value("ev") == "art-refused" && r.value("text").toString().contains("512");
+    });
+    EXPECT_EQ(said, 3); // the group that ended the loop, the path and the text
+}
+
+// Geometry the model cannot represent is refused whole; the art stays as it was.
+TEST_F(ArtSuitesTest, TransformsAndTextBeyondTheRepresentableRangeAreRefused) {
+    const auto& transforms =
+        acquire<AITransformArtSuite>(kAITransformArtSuite, kAITransformArtSuiteVersion);
+    const auto& frames = acquire<AITextFrameSuite>(kAITextFrameSuite, kAITextFrameSuiteVersion);
+    const std::vector<doc::Anchor> before = document.findById("square")->anchors();
+    const RealMatrix huge{1e30f, 0, 0, 1e30f, 0, 0}, far{1, 0, 0, 1, 2e15f, 0};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const RealMatrix none{nan, 0, 0, 1, 0, 0};
+    for (const RealMatrix* m : {&huge, &far, &none})
+        EXPECT_EQ(transforms.TransformArt(art(document, "layer"), m, 1, 0), kBadParameterErr);
+    const RealMatrix large{1e7f, 0, 0, 1e7f, 0, 0};
+    EXPECT_EQ(transforms.TransformArt(art(document, "square"), &large, 1, 0), kNoErr);
+    EXPECT_EQ(transforms.TransformArt(art(document, "square"), &large, 1, 0), kBadParameterErr);
+    EXPECT_EQ(document.findById("square")->anchors()[0].point.x, before[0].point.x * 1e7f);
+
+    ArtHandle frame = nullptr;
+    EXPECT_EQ(frames.NewPointText(kPlaceInsideOnTop, art(document, "group"), 0, 1e30f, 0, &frame),
+              kBadParameterErr);
+    EXPECT_EQ(frame, nullptr);
 }
 
 TEST_F(ArtSuitesTest, InjectedCreationFailureCreatesNothing) {

@@ -21,6 +21,8 @@ HostErr NewArt(int16_t type, int16_t paintOrder, ArtHandle prep, ArtHandle* newA
     if (artCreationFails(static_cast<doc::ArtType>(type))) return kInjectedFaultErr;
     doc::Art* art = document->createArt(static_cast<doc::ArtType>(type),
                                         static_cast<doc::Placement>(paintOrder), reference);
+    if (!art && document->nestsTooDeep(static_cast<doc::Placement>(paintOrder), reference))
+        return refuseTooDeep(*reference);
     if (!art) return kBadParameterErr;
     giveArtAnId(*document, *art);
     logArtChange("create", *art, {{"parent", artId(*reference)}, {"order", paintOrder}});

@@ -6,6 +6,8 @@
 #include "host/runtime/preference_store.h"
 #include "host/runtime/unicode_string.h"
 
+#include <cstdio>
+
 namespace gw::docsuites {
 
 doc::Art* livePath(ArtHandle art) {
@@ -75,6 +77,14 @@ void logArtChange(const char* op, const doc::Art& art, QJsonObject details) {
     details.insert("id", artId(art));
     details.insert("type", doc::artTypeName(art.type()));
     ObservationLog::record(details);
+}
+
+HostErr refuseTooDeep(const doc::Art& parent) {
+    const QString text =
+        QStringLiteral("art may nest at most %1 levels deep in its layer").arg(doc::kMaxArtDepth);
+    std::fprintf(stderr, "gaugewren-host: new art refused: %s\n", qPrintable(text));
+    ObservationLog::record({{"ev", "art-refused"}, {"parent", artId(parent)}, {"text", text}});
+    return kBadParameterErr;
 }
 
 int selectionTolerancePixels() {

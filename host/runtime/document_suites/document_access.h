@@ -59,6 +59,10 @@ void giveArtAnId(doc::Document& document, doc::Art& art);
 // {"ev":"art","op":op,"id":..,"type":..} plus details, for changes the module makes.
 void logArtChange(const char* op, const doc::Art& art, QJsonObject details = {});
 
+// The error for new art that would nest deeper than the document allows; logs
+// {"ev":"art-refused","parent":..,"text":..} and says so on stderr.
+HostErr refuseTooDeep(const doc::Art& parent);
+
 // The host's integer preference "selectionTolerance" (screen pixels), or its default.
 int selectionTolerancePixels();
 

@@ -7,7 +7,6 @@
 #include "host/runtime/document_suites/document_suites.h"
 #include "host/runtime/suite_guard.h"
 
-#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -56,10 +55,10 @@ HostErr SetPathSegments(ArtHandle handle, int16_t first, int16_t count,
     doc::Art* path = livePath(handle);
     if (!path) return refusal();
     if (!records || !validRange(*path, first, count)) return kBadParameterErr;
-    // A point that is not a finite number would reach the index, the painter and the file.
+    // A point the model cannot represent would reach the index, the painter and the file.
     for (int16_t i = 0; i < count; ++i)
         for (const RealPoint& p : {records[i].p, records[i].in, records[i].out})
-            if (!std::isfinite(p.x) || !std::isfinite(p.y)) return kBadParameterErr;
+            if (!doc::representable(p.x) || !doc::representable(p.y)) return kBadParameterErr;
     std::vector<doc::Anchor> anchors;
     anchors.reserve(static_cast<std::size_t>(count));
     for (int16_t i = 0; i < count; ++i)

@@ -24,10 +24,13 @@ HostErr NewPointText(int16_t paintOrder, ArtHandle prep, int32_t orientation, fl
     if (!reference) return refusal();
     if (inLockedLayer(*reference)) return kLockedLayerErr;
     if (orientation != 0 && orientation != 1) return kBadParameterErr;
+    if (!doc::representable(x) || !doc::representable(y)) return kBadParameterErr;
     if (artCreationFails(doc::ArtType::TextFrame)) return kInjectedFaultErr;
     doc::Art* art =
         document->createTextFrame(doc::TextKind::Point, static_cast<doc::Placement>(paintOrder),
                                   reference, {x, y}, orientation);
+    if (!art && document->nestsTooDeep(static_cast<doc::Placement>(paintOrder), reference))
+        return refuseTooDeep(*reference);
     if (!art) return kBadParameterErr;
     giveArtAnId(*document, *art);
     logArtChange("create", *art,

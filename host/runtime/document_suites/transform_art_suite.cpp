@@ -7,8 +7,6 @@
 
 #include <QJsonArray>
 
-#include <cmath>
-
 namespace gw::docsuites {
 
 namespace {
@@ -19,9 +17,8 @@ HostErr TransformArt(ArtHandle handle, const RealMatrix* matrix, float lineScale
     doc::Art* art = liveArt(handle);
     if (!art) return refusal();
     const doc::Matrix m = toModel(*matrix);
-    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, double(lineScale)})
-        if (!std::isfinite(v)) return kBadParameterErr;
-    currentDocument()->transform(art, m, lineScale);
+    // Refused whole when the art would leave the range the model can represent.
+    if (!currentDocument()->transform(art, m, lineScale)) return kBadParameterErr;
     logArtChange(
         "transform", *art,
         {{"matrix", QJsonArray{m.a, m.b, m.c, m.d, m.tx, m.ty}}, {"lineScale", lineScale}});
