@@ -7,6 +7,7 @@
 #include <2geom/path-sink.h>
 #include <2geom/svg-path-parser.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -267,8 +268,11 @@ Cubic arcPiece(const Geom::Affine& unit, double a, double b) {
 std::vector<Cubic> arcToCubics(const Geom::EllipticalArc& arc) {
     std::vector<Cubic> out;
     const double sweep = arc.sweepAngle();
+    // A sweep that is no number (an arc of non-finite radii) still gives one piece, whose
+    // points the caller refuses; never an unchecked cast.
+    const double quarters = std::ceil(std::abs(sweep) / (M_PI / 2) - 1e-9);
     const int pieces =
-        std::max(1, static_cast<int>(std::ceil(std::abs(sweep) / (M_PI / 2) - 1e-9)));
+        std::isfinite(quarters) ? static_cast<int>(std::clamp(quarters, 1.0, 8.0)) : 1;
     const double step = sweep / pieces;
     const Geom::Affine unit = arc.unitCircleTransform();
     const double start = arc.initialAngle().radians();
@@ -320,12 +324,8 @@ bool looksLikeCorner(const doc::Anchor& anchor) {
     return !(dot < 0 && std::abs(cross) <= 1e-4 * inLength * outLength);
 }
 
-// Far beyond any drawing, yet small enough that sums and products of a few coordinates stay
-// finite in single precision.
-constexpr double kMaxCoordinate = 1e15;
-
 bool fits(Geom::Point p) {
-    return std::abs(p[Geom::X]) <= kMaxCoordinate && std::abs(p[Geom::Y]) <= kMaxCoordinate;
+    return doc::representable(p[Geom::X]) && doc::representable(p[Geom::Y]);
 }
 
 std::optional<std::vector<SubPath>> toSubPaths(const Geom::PathVector& outline,

@@ -228,14 +228,16 @@ class Importer {
     }
 
     // How many objects the element becomes, copies included; refuses reference cycles.
-    double expandedSize(const XmlElement& e) {
+    double expandedSize(const XmlElement& e, std::size_t depth = 0) {
         if (auto it = sizes_.find(&e); it != sizes_.end()) {
             return std::max(it->second, 0.0);
         }
+        // A chain of <use> elements, each showing the next, nests without nesting in the file.
+        if (depth > doc::kMaxArtDepth) fail(e, tooDeep());
         sizes_[&e] = -1; // being counted
         double size = 1;
         for (auto& child : e.children)
-            if (child.element) size += expandedSize(*child.element);
+            if (child.element) size += expandedSize(*child.element, depth + 1);
         if (e.is("use")) {
             const std::string href = hrefOf(e);
             if (href.size() > 1 && href[0] == '#')
@@ -244,7 +246,7 @@ class Importer {
                     if (it->second == &e || (counting != sizes_.end() && counting->second < 0))
                         cyclicUses_.insert(&e);
                     else
-                        size += 1 + expandedSize(*it->second);
+                        size += 1 + expandedSize(*it->second, depth + 2);
                 }
         }
         sizes_[&e] = std::min(size, kMaxObjects + 1);
@@ -273,19 +275,25 @@ class Importer {
         const std::string* text = e.attribute(key);
         if (!text) return fallback;
         auto v = parseNumber(*text);
-        if (!v)
+        if (!v || !doc::representable(*v))
             skip(e, "attribute",
-                 "attribute '" + std::string(key) + "' is not a number: '" + *text + "'");
+                 "attribute '" + std::string(key) + "' is not a number of a drawing: '" + *text +
+                     "'");
         return static_cast<float>(*v);
     }
 
     std::vector<float> numbers(const XmlElement& e, const char* key, std::size_t count) {
         auto list = parseNumberList(attributeOr(e, key));
-        if (!list || list->size() != count)
+        if (!list || list->size() != count ||
+            !std::all_of(list->begin(), list->end(),
+                         [](double v) { return doc::representable(v); }))
             skip(e, "attribute",
                  "attribute '" + std::string(key) + "' needs " + std::to_string(count) +
-                     " numbers");
-        return {list->begin(), list->end()};
+                     " numbers of a drawing");
+        std::vector<float> out;
+        for (double v : *list)
+            out.push_back(static_cast<float>(v));
+        return out;
     }
 
     // The units the drawing was made in: the editor's own setting, else those of its size.
@@ -331,9 +339,9 @@ class Importer {
         // Stored artboards count from the page's bottom-left corner, whatever the convention.
         const float shiftX = res.documentRect.left, shiftY = res.documentRect.bottom;
         {
-            const int units = static_cast<int>(number(meta, "ruler-units", 3));
-            if (units < 1 || units > 6) skip(meta, "settings", "ruler-units must be 1 to 6");
-            res.rulerUnits = static_cast<doc::RulerUnits>(units);
+            const float units = number(meta, "ruler-units", 3);
+            if (!(units >= 1 && units <= 6)) skip(meta, "settings", "ruler-units must be 1 to 6");
+            res.rulerUnits = static_cast<doc::RulerUnits>(static_cast<int>(units));
             std::vector<doc::Artboard> boards;
             for (auto& child : meta.children) {
                 if (!child.element || child.element->prefix != "gw") continue;
@@ -364,9 +372,10 @@ class Importer {
                 }
             }
             if (!boards.empty()) res.artboards = boards;
-            const int active = static_cast<int>(number(meta, "active-artboard", 0));
-            res.activeArtboard =
-                active >= 0 && active < static_cast<int>(res.artboards.size()) ? active : 0;
+            const float active = number(meta, "active-artboard", 0);
+            res.activeArtboard = active >= 0 && active < static_cast<float>(res.artboards.size())
+                                     ? static_cast<int>(active)
+                                     : 0;
         }
         out = res;
     }
@@ -386,6 +395,7 @@ class Importer {
         for (auto& child : root_.children)
             if (child.element && isLayerGroup(*child.element)) anyLayerMarked = true;
         doc::Layer* run = nullptr; // collects loose top-level art between layers
+        std::vector<doc::Layer*> runs;
         for (auto& child : root_.children) {
             if (!child.element) continue;
             const XmlElement& e = *child.element;
@@ -403,10 +413,17 @@ class Importer {
                         doc_->removeLayer(doc_->layers().back().get());
                 }
             } else if (isDrawable(e)) {
-                if (!run) run = doc_->insertLayer(nullptr, Placement::AboveAll, nextLayerTitle());
+                if (!run) {
+                    run = doc_->insertLayer(nullptr, Placement::AboveAll, nextLayerTitle());
+                    runs.push_back(run);
+                }
                 importElement(e, run->group(), root);
             }
         }
+        // A layer with no element of its own and nothing read into it would be saved as a new
+        // layer beside the elements left out, one more at every reopening.
+        for (doc::Layer* layer : runs)
+            if (layer->group()->children().empty()) doc_->removeLayer(layer);
         if (doc_->layers().empty()) doc_->insertLayer(nullptr, Placement::AboveAll, "Layer 1");
     }
 
@@ -443,8 +460,15 @@ class Importer {
         return *m;
     }
 
-    Art* create(ArtType type, Art* parent) {
-        return doc_->createArt(type, Placement::InsideOnTop, parent);
+    static std::string tooDeep() {
+        return "elements and the <use> copies they show nest more than " +
+               std::to_string(doc::kMaxArtDepth) + " levels deep";
+    }
+
+    Art* create(ArtType type, Art* parent, const XmlElement& e) {
+        Art* art = doc_->createArt(type, Placement::InsideOnTop, parent);
+        if (!art) fail(e, tooDeep());
+        return art;
     }
 
     void applyCommon(Art* art, const XmlElement& e, const ElementStyle& style, const Context& ctx) {
@@ -491,7 +515,7 @@ class Importer {
 
         if (isContainerElement(e)) {
             const bool plugin = e.attribute("gw:plugin-art") != nullptr;
-            Art* art = create(plugin ? ArtType::PluginArt : ArtType::Group, parent);
+            Art* art = create(plugin ? ArtType::PluginArt : ArtType::Group, parent, e);
             link(art, e, inner, parent, true);
             applyCommon(art, e, style, inner);
             if (plugin) doc_->setPluginSource(art, attributeOr(e, "gw:source"));
@@ -558,7 +582,7 @@ class Importer {
         if (subpaths.empty() && !e.is("path")) return;
         doc::PathStyle pathStyle = toPathStyle(style, ctx.ctm.descrim());
         const doc::Appearance appearance = appearanceOf(e, style, ctx, &pathStyle, box);
-        Art* art = create(compound ? ArtType::CompoundPath : ArtType::Path, parent);
+        Art* art = create(compound ? ArtType::CompoundPath : ArtType::Path, parent, e);
         link(art, e, ctx, parent, false);
         applyCommon(art, e, style, ctx);
         doc_->setStyle(art, pathStyle);
@@ -569,7 +593,7 @@ class Importer {
             return;
         }
         for (SubPath& sub : subpaths) {
-            Art* child = create(ArtType::Path, art);
+            Art* child = create(ArtType::Path, art, e);
             doc_->setStyle(child, pathStyle);
             doc_->setPath(child, std::move(sub.anchors), sub.closed);
         }
@@ -752,7 +776,7 @@ class Importer {
         const double scale = ownFile_ ? 1 : ctx.ctm.descrim();
         if (textPath) {
             const XmlElement& shape = referenced(*textPath, hrefOf(*textPath));
-            Art* frame = createFrame(doc::TextKind::OnPath, parent);
+            Art* frame = createFrame(doc::TextKind::OnPath, parent, e);
             link(frame, e, ctx, parent, false);
             setFramePath(frame, shape, framePathFrom(*textPath, shape, ctx.ctm));
             finishText(frame, e, style, ctx, textContents(e, preserve), scale, {});
@@ -761,7 +785,7 @@ class Importer {
             doc_->setTextData(frame, text);
         } else if (!style.shapeInside.empty()) {
             const XmlElement& shape = referenced(e, "#" + style.shapeInside);
-            Art* frame = createFrame(doc::TextKind::Area, parent);
+            Art* frame = createFrame(doc::TextKind::Area, parent, e);
             link(frame, e, ctx, parent, false);
             setFramePath(frame, shape, framePathFrom(e, shape, ctx.ctm));
             finishText(frame, e, style, ctx, textContents(e, preserve), scale, {});
@@ -769,14 +793,19 @@ class Importer {
             double fontScale = 1;
             const doc::Matrix matrix = textMatrix(firstCoordinate(e, "x"), firstCoordinate(e, "y"),
                                                   ctx.ctm, !ownFile_, &fontScale);
-            Art* frame = createFrame(doc::TextKind::Point, parent);
+            if (!matrix.representable() || !doc::representable(fontScale))
+                fail(e, "the text's position is too large to draw (beyond 1e15 points once "
+                        "transformed), or not a number");
+            Art* frame = createFrame(doc::TextKind::Point, parent, e);
             link(frame, e, ctx, parent, false);
             finishText(frame, e, style, ctx, textContents(e, preserve), fontScale, matrix);
         }
     }
 
-    Art* createFrame(doc::TextKind kind, Art* parent) {
-        return doc_->createTextFrame(kind, Placement::InsideOnTop, parent);
+    Art* createFrame(doc::TextKind kind, Art* parent, const XmlElement& e) {
+        Art* frame = doc_->createTextFrame(kind, Placement::InsideOnTop, parent);
+        if (!frame) fail(e, tooDeep());
+        return frame;
     }
 
     float startOffset(const XmlElement& textPath, const Art* path, double scale) {
@@ -818,7 +847,7 @@ class Importer {
                     }
             }
         if (!shape) skip(e, "text", "has no flowRegion shape to flow the text into");
-        Art* frame = createFrame(doc::TextKind::Area, parent);
+        Art* frame = createFrame(doc::TextKind::Area, parent, e);
         link(frame, e, ctx, parent, false);
         setFramePath(frame, *shape, framePathFrom(e, *shape, regionCtm));
         finishText(frame, e, style, ctx, textContents(e, style.inherited.preserveSpace),
@@ -834,7 +863,7 @@ class Importer {
             skip(e, "reference",
                  "is part of a reference cycle: it shows an element that contains it");
         const XmlElement& target = referenced(e, href);
-        Art* art = create(ArtType::PluginArt, parent);
+        Art* art = create(ArtType::PluginArt, parent, e);
         link(art, e, ctx, parent, false);
         applyCommon(art, e, style, ctx);
         doc_->setPluginSource(art, href.substr(1));
@@ -843,7 +872,7 @@ class Importer {
         inner.copy = true;
         if (target.is("symbol") || target.is("svg")) {
             const ElementStyle targetStyle = computeStyle(target, inner.style, sheet_);
-            Art* group = create(ArtType::Group, art->resultGroup());
+            Art* group = create(ArtType::Group, art->resultGroup(), target);
             applyCommon(group, target, targetStyle, inner);
             inner.ctm = transformOf(target) * inner.ctm;
             inner.style = targetStyle.inherited;

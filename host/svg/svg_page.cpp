@@ -8,6 +8,8 @@ namespace gw::svg {
 
 namespace {
 
+constexpr double kMinPageSide = 1e-6;
+
 // A size in points, or nullopt when absent or a percentage (the viewBox decides then).
 std::optional<double> pageLength(const XmlElement& root, const char* name, std::string& error) {
     const std::string* text = root.attribute(name);
@@ -40,6 +42,11 @@ std::optional<Page> readPage(const XmlElement& root, std::string& error, doc::Pa
             error = "viewBox width and height must be positive";
             return std::nullopt;
         }
+        for (double v : *box)
+            if (!doc::representable(v)) {
+                error = "viewBox numbers must lie within 1e15: '" + *text + "'";
+                return std::nullopt;
+            }
     }
     auto width = pageLength(root, "width", error);
     if (!error.empty()) return std::nullopt;
@@ -74,8 +81,19 @@ std::optional<Page> readPage(const XmlElement& root, std::string& error, doc::Pa
         page.height = height.value_or(150 * 0.75);
         page.userToArt = Geom::Scale(0.75, 0.75);
     }
+    // A page the model cannot represent, or one too small to be seen, cannot be drawn on.
+    if (!doc::representable(page.width) || !doc::representable(page.height) ||
+        page.width < kMinPageSide || page.height < kMinPageSide) {
+        error = "the page size must lie between 1e-6 and 1e15 points";
+        return std::nullopt;
+    }
     const double top = origin == doc::PageOrigin::TopLeft ? 0 : page.height;
     page.userToArt = page.userToArt * Geom::Affine(1, 0, 0, -1, 0, top);
+    for (int i = 0; i < 6; ++i)
+        if (!doc::representable(page.userToArt[i])) {
+            error = "the viewBox maps onto the page by a scale too large to draw";
+            return std::nullopt;
+        }
     for (const char* side : {"width", "height"})
         if (const std::string* text = root.attribute(side); text && page.unit.empty())
             if (auto length = parseLength(*text)) page.unit = length->unit;

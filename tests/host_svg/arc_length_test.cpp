@@ -5,6 +5,7 @@
 #include <2geom/bezier-curve.h>
 
 #include <cmath>
+#include <limits>
 
 namespace gw::svg {
 namespace {
@@ -61,6 +62,15 @@ TEST(SvgArcLength, ArcsMeasureAsTheirEllipses) {
         EXPECT_NEAR(lengthOf(c.from, cubics) / c.exact, 1, 1e-9) << c.what;
         EXPECT_EQ(cubics.back().end, c.to) << c.what;
     }
+}
+
+// An arc of radii that are no number has no sweep to count pieces by: one piece, whose points
+// the reader then refuses, never a cast of NaN to an int.
+TEST(SvgArcLength, ArcsWithoutASweepGiveOnePiece) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Geom::EllipticalArc arc({0, 0}, {nan, nan}, 0, false, true, {1, 0});
+    ASSERT_TRUE(std::isnan(arc.sweepAngle()));
+    EXPECT_EQ(arcToCubics(arc).size(), 1u);
 }
 
 // A circle keeps its four quadrant points as anchors, and its length is 2πr within what

@@ -210,6 +210,63 @@ TEST(SvgImportErrors, DeepNestingIsAnErrorNotAStackOverflow) {
     EXPECT_TRUE(importSvg(std::string(kHead) + nested("<g>", "</g>", 255) + "</svg>"));
 }
 
+// Values the model cannot represent: refused with the place they stand at, or, in our own
+// settings, left for the defaults; never cast past a float or an int.
+TEST(SvgImportErrors, HugeButFiniteValuesAreRefusedWhereTheyStand) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" )";
+    const std::string ours = svg + R"(xmlns:gw="urn:gaugewren:svg:1" width="10" height="10">)"
+                                   R"(<metadata><gw:document )";
+    struct Case {
+        std::string text;
+        std::string refusal; // a part of the error; empty: opens with default settings
+    } cases[] = {
+        {std::string(kHead) + R"(<text x="1e300" y="0">far</text></svg>)", "text's position"},
+        {std::string(kHead) + R"x(<g transform="scale(1e300)"><text>far</text></g></svg>)x",
+         "text's position"},
+        {svg + R"(viewBox="0 0 1e300 1e300"/>)", "viewBox numbers"},
+        {svg + R"(width="1e300pt" height="10pt"/>)", "page size"},
+        {svg + R"(width="10" height="10" viewBox="0 0 1e-300 1e-300"/>)", "scale too large"},
+        {ours + R"(ruler-units="1e30"/></metadata></svg>)", ""},
+        {ours + R"(active-artboard="1e30"><gw:artboard bounds="0 0 1e300 1e300" )"
+                R"(ruler-origin="0 0"/></gw:document></metadata></svg>)",
+         ""},
+    };
+    for (const Case& c : cases) {
+        ImportResult result = importSvg(c.text, "huge.svg");
+        if (!c.refusal.empty()) {
+            ASSERT_TRUE(result.error) << c.text;
+            EXPECT_NE(result.error->message.find(c.refusal), std::string::npos)
+                << result.error->text();
+            EXPECT_EQ(result.error->line, 1);
+            continue;
+        }
+        ASSERT_TRUE(result.document) << (result.error ? result.error->text() : c.text);
+        ASSERT_EQ(result.warnings.size(), 1u) << c.text;
+        EXPECT_EQ(result.warnings[0].feature, "settings");
+        EXPECT_EQ(result.document->rulerUnits(), doc::RulerUnits::Points);
+        EXPECT_EQ(result.document->artboards().size(), 1u);
+    }
+}
+
+// A chain of <use> elements, each showing a group that holds the next, nests as deep as the
+// chain is long while the file stays flat.
+TEST(SvgImportErrors, UseChainsNestNoDeeperThanTheModel) {
+    auto chain = [](int length) {
+        std::string body;
+        for (int i = 0; i < length; ++i)
+            body += "\n<g id=\"g" + std::to_string(i) + "\"><use href=\"#g" +
+                    std::to_string(i + 1) + "\"/></g>";
+        return std::string(kHead) + body + "\n<g id=\"g" + std::to_string(length) +
+               "\"><rect width=\"1\" height=\"1\"/></g></svg>";
+    };
+    ImportResult deep = importSvg(chain(20000), "chain.svg");
+    ASSERT_TRUE(deep.error);
+    EXPECT_NE(deep.error->message.find("nest more than 512 levels deep"), std::string::npos)
+        << deep.error->text();
+    EXPECT_GT(deep.error->line, 1);
+    EXPECT_TRUE(importSvg(chain(100), "chain.svg"));
+}
+
 // Positions in a file on one line are counted as the reader goes: the error after many
 // elements on one line names the right column.
 TEST(SvgImportErrors, ColumnsOnOneLongLine) {

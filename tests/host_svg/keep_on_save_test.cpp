@@ -99,5 +99,35 @@ TEST(SvgKeepOnSave, ElementsLeftOutOnReadingAreSavedAsTheyWere) {
     EXPECT_NE(saved.find(R"~(<use href="#none"/>)~"), std::string::npos) << saved;
 }
 
+// Elements left out keep their place on every save, and no save adds a layer of its own.
+TEST(SvgKeepOnSave, SavingAndReopeningAroundElementsLeftOutIsStable) {
+    struct Case {
+        const char* what;
+        const char* body;
+        std::size_t layers;
+    };
+    const Case cases[] = {
+        {"the only group", R"~(<g transform="scael(2)"/>)~", 1},
+        {"the only marked layer",
+         R"~(<g inkscape:groupmode="layer" inkscape:label="A" transform="scael(2)"/>)~", 1},
+        {"loose art between layers",
+         R"~(<g inkscape:groupmode="layer" inkscape:label="A"/><use href="#none"/>)~"
+         R"~(<g inkscape:groupmode="layer" inkscape:label="B"/>)~",
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = testing::drawing(c.body);
+        for (int round = 0; round < 3; ++round) {
+            auto document = load(text);
+            ASSERT_TRUE(document);
+            EXPECT_EQ(document->layers().size(), c.layers) << "round " << round << "\n" << text;
+            const std::string saved = exportSvg(*document);
+            if (round > 0) EXPECT_EQ(saved, text) << "round " << round;
+            text = saved;
+        }
+    }
+}
+
 } // namespace
 } // namespace gw::svg
