@@ -26,6 +26,10 @@ struct BoxBuilder {
     float right = std::numeric_limits<float>::lowest(), top = right;
 
     void add(doc::ArtPoint p) {
+        // One point that is no place makes the whole box none: NaN stays through min and max
+        // once it is their first argument, where a NaN argument would be passed over.
+        if (!doc::representable(p.x) || !doc::representable(p.y))
+            left = right = bottom = top = std::numeric_limits<float>::quiet_NaN();
         left = std::min(left, p.x), right = std::max(right, p.x);
         bottom = std::min(bottom, p.y), top = std::max(top, p.y);
     }
@@ -68,13 +72,33 @@ template <class Out> void pathEntries(doc::Art const& path, Out out) {
     if (!single) out(Value(whole.box(), IndexEntry{&path, 0, 0, false, true}));
 }
 
+// A box the tree can hold: ordered, and small enough that its area and the areas of its
+// unions stay numbers (the tree's splits compare them; an infinite or NaN one breaks the tree).
+bool indexable(Box const& b) {
+    return doc::representable(b.min_corner().get<0>()) &&
+           doc::representable(b.min_corner().get<1>()) &&
+           doc::representable(b.max_corner().get<0>()) &&
+           doc::representable(b.max_corner().get<1>()) &&
+           b.min_corner().get<0>() <= b.max_corner().get<0>() &&
+           b.min_corner().get<1>() <= b.max_corner().get<1>();
+}
+
+// Art the model could not represent is left out: it cannot be hit, and it cannot break the tree.
 template <class Out> void artEntries(doc::Document const& document, doc::Art const& art, Out out) {
+    auto keep = [&](Value const& v) {
+        if (indexable(v.first)) out(v);
+    };
     if (art.type() == doc::ArtType::Path)
-        pathEntries(art, out);
+        pathEntries(art, keep);
     else if (art.type() == doc::ArtType::TextFrame)
         if (auto const b = document.bounds(&art))
-            out(Value(Box(BoxPoint(b->left, b->bottom), BoxPoint(b->right, b->top)),
-                      IndexEntry{&art, 0, 0, false, true}));
+            keep(Value(Box(BoxPoint(b->left, b->bottom), BoxPoint(b->right, b->top)),
+                       IndexEntry{&art, 0, 0, false, true}));
+}
+
+bool queryable(Geom::Rect const& r) {
+    return !std::isnan(r.min().x()) && !std::isnan(r.min().y()) && !std::isnan(r.max().x()) &&
+           !std::isnan(r.max().y());
 }
 
 } // namespace
@@ -159,6 +183,7 @@ std::size_t SegmentIndex::entryCount() const {
 
 void SegmentIndex::forEachOutline(Geom::Rect const& box,
                                   std::function<void(IndexEntry const&)> const& visit) const {
+    if (!queryable(box)) return;
     tree_->rtree.query(bgi::intersects(toBox(box)),
                        boost::make_function_output_iterator([&](Value const& v) {
                            if (v.second.outline) visit(v.second);
@@ -167,6 +192,7 @@ void SegmentIndex::forEachOutline(Geom::Rect const& box,
 
 void SegmentIndex::forEachArea(Geom::Rect const& box,
                                std::function<void(IndexEntry const&)> const& visit) const {
+    if (!queryable(box)) return;
     tree_->rtree.query(bgi::intersects(toBox(box)),
                        boost::make_function_output_iterator([&](Value const& v) {
                            if (v.second.area) visit(v.second);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 namespace gw::geometry {
@@ -58,6 +59,37 @@ TEST(SegmentIndex, AgreesWithAFullScan) {
         }
     }
     EXPECT_GT(hits, 400); // the probes really met art
+}
+
+// Art the model cannot represent (here set straight into the document, past every reader) is
+// left out of the tree: an infinite or NaN box would break its splits and every later query.
+TEST(SegmentIndex, LeavesOutArtBeyondTheRepresentableRange) {
+    auto document = doc::Document::createBlank(1000, 1000);
+    float const inf = std::numeric_limits<float>::infinity();
+    float const nan = std::numeric_limits<float>::quiet_NaN();
+    for (float bad : {inf, -inf, nan, 1e30f}) {
+        addPath(*document, layerGroup(*document), {anchor(bad, 0), anchor(10, 10)}, false);
+        addPath(*document, layerGroup(*document), {anchor(nan, nan), anchor(nan, nan)}, false);
+    }
+    doc::Art* good =
+        addPath(*document, layerGroup(*document), {anchor(10, 10), anchor(20, 20)}, false);
+    SegmentIndex index(*document);
+    EXPECT_EQ(index.entryCount(), 1u);
+    std::vector<doc::Art const*> found;
+    index.forEachOutline(Geom::Rect(0, 0, 30, 30),
+                         [&](IndexEntry const& entry) { found.push_back(entry.art); });
+    EXPECT_EQ(found, std::vector<doc::Art const*>{good});
+
+    // Growing the tree one insertion at a time meets the same guard.
+    for (int i = 0; i < 40; ++i)
+        index.apply({doc::ChangeKind::Inserted,
+                     addPath(*document, layerGroup(*document),
+                             {anchor(i % 2 ? inf : nan, 5), anchor(5, 5)}, false)});
+    EXPECT_EQ(index.entryCount(), 1u);
+    bool any = false;
+    index.forEachArea(Geom::Rect(Geom::Point(nan, nan), Geom::Point(nan, nan)),
+                      [&](IndexEntry const&) { any = true; });
+    EXPECT_FALSE(any) << "a query that is no place finds nothing";
 }
 
 TEST(LiveSegmentIndex, FollowsEditsRemovalAndUndo) {
