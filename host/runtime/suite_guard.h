@@ -18,10 +18,18 @@ constexpr HostErr kHostFailureErr = FourCharCode('H', 'F', 'A', 'L');
 // throws.
 void reportException(const char* where, const char* what) noexcept;
 
+// Whether a suite slot holds one of the wrappers below: a slot that does not lets exceptions
+// through to the module.
+bool isGuardedSlot(const void* slot) noexcept;
+namespace detail {
+bool noteGuardedSlot(const void* slot) noexcept;
+}
+
 template <auto F, bool ReturnsCode> struct SuiteGuard;
 
 template <class R, class... A, R (*F)(A...), bool ReturnsCode> struct SuiteGuard<F, ReturnsCode> {
     static R call(A... args) noexcept {
+        (void)noted; // instantiates the note along with the wrapper
         try {
             return F(args...);
         } catch (const std::exception& error) {
@@ -36,6 +44,8 @@ template <class R, class... A, R (*F)(A...), bool ReturnsCode> struct SuiteGuard
         else
             return R{};
     }
+    static inline const bool noted =
+        detail::noteGuardedSlot(reinterpret_cast<const void*>(&SuiteGuard::call));
 };
 
 // For functions whose result is an error code (or void, or a handle: null on failure).

@@ -59,10 +59,18 @@ const EmptySuite kEmptyTable{};
 
 } // namespace
 
-void SuiteRegistry::add(const char* name, int32_t version, const void* table) {
+void SuiteRegistry::addTable(const char* name, int32_t version, const void* table,
+                             std::size_t bytes) {
     Entry& entry = suites_[name];
     entry.version = version;
     entry.table = table;
+    entry.bytes = bytes;
+}
+
+void SuiteRegistry::forEachTable(
+    const std::function<void(const std::string&, const void*, std::size_t)>& visit) const {
+    for (const auto& [name, entry] : suites_)
+        visit(name, entry.table, entry.bytes);
 }
 
 void SuiteRegistry::addEmptyTablesForUnusedSuites() {

@@ -4,6 +4,8 @@
 
 #include "hostapi/types.h"
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -13,7 +15,10 @@ namespace gw {
 class SuiteRegistry {
   public:
     // Registers the function table of a suite; the table must outlive the registry.
-    void add(const char* name, int32_t version, const void* table);
+    template <class Suite> void add(const char* name, int32_t version, const Suite* table) {
+        addTable(name, version, table, sizeof(Suite));
+    }
+    void addTable(const char* name, int32_t version, const void* table, std::size_t bytes);
     // Offers an empty table for every catalog suite nobody registered and that has no
     // operations in hostapi; other missing suites fail with kSuiteNotFoundErr.
     void addEmptyTablesForUnusedSuites();
@@ -25,6 +30,9 @@ class SuiteRegistry {
     int totalOutstanding() const;
     std::map<std::string, int> outstandingBySuite() const; // only suites with some outstanding
     bool has(const std::string& name) const;
+    // Every registered table, as raw slots, for checks that must cover them all.
+    void forEachTable(const std::function<void(const std::string& name, const void* table,
+                                               std::size_t bytes)>& visit) const;
     // Acquisitions granted and releases taken since the registry was made.
     long long acquisitionCount() const { return acquisitions_; }
     long long releaseCount() const { return releases_; }
@@ -36,6 +44,7 @@ class SuiteRegistry {
     struct Entry {
         int32_t version = 0;
         const void* table = nullptr;
+        std::size_t bytes = 0;
         int outstanding = 0;
     };
     // Looked up by the module's name strings on every message: no temporary string per lookup.

@@ -1,7 +1,10 @@
 #include "host/runtime/host.h"
+#include "host/runtime/suite_guard.h"
 #include "tests/runtime/runtime_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace gw::test {
 namespace {
@@ -18,6 +21,33 @@ TEST(SuiteRegistry, OffersEveryCatalogSuiteAndCountsEachAcquisition) {
     for (const SuiteId& suite : kSuiteCatalog)
         EXPECT_EQ(host.suites().release(suite.name, suite.version), kNoErr) << suite.name;
     EXPECT_EQ(host.suites().totalOutstanding(), 0);
+}
+
+HostErr bareSuiteFunction() {
+    return kNoErr;
+}
+
+// A slot added without its wrapper would let an exception unwind through the module.
+TEST(SuiteRegistry, EverySlotOfEveryTableIsGuarded) {
+    EXPECT_FALSE(isGuardedSlot(reinterpret_cast<const void*>(&bareSuiteFunction)));
+    EXPECT_TRUE(isGuardedSlot(reinterpret_cast<const void*>(guarded<bareSuiteFunction>)));
+
+    ensureApplication();
+    Host host(HostOptions{});
+    bool sawArtSuite = false;
+    host.suites().forEachTable([&](const std::string& name, const void* table, std::size_t bytes) {
+        sawArtSuite = sawArtSuite || name == kAIArtSuite;
+        ASSERT_EQ(bytes % sizeof(void*), 0u) << name << " is not a table of slots";
+        for (std::size_t offset = 0; offset < bytes; offset += sizeof(void*)) {
+            const void* slot = nullptr;
+            std::memcpy(&slot, static_cast<const char*>(table) + offset, sizeof slot);
+            if (slot) {
+                EXPECT_TRUE(isGuardedSlot(slot))
+                    << name << " slot " << offset / sizeof(void*) << " is not guarded";
+            }
+        }
+    });
+    EXPECT_TRUE(sawArtSuite);
 }
 
 TEST(SuiteRegistry, BalancesReleasesAndRefusesWhatItDoesNotOffer) {
