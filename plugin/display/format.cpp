@@ -28,15 +28,19 @@ constexpr CompoundUnit kFeetInchesUnit = {12, " ft ", " in", nullptr};
 constexpr CompoundUnit kMilesFeetUnit = {5280, " mi ", " ft", nullptr};
 
 void FormatCompound(double c, const CompoundUnit& unit, char* out) {
+    // No whole part to split off: the number as it is.
+    if (!std::isfinite(c)) return FormatNumber(c, out);
     if (unit.tooLarge && c > kPicasGuard) return CopyText(out, unit.tooLarge);
-    // Whole parts beyond 32 bits have no meaningful text; clamp instead of overflowing.
+    // Whole parts beyond 32 bits have no meaningful text; clamp instead of overflowing, and
+    // leave no rest that would not fit a float either.
     double whole = std::trunc(c);
+    const bool clamped = whole > 2147483647.0 || whole < -2147483648.0;
     if (whole > 2147483647.0) whole = 2147483647.0;
     if (whole < -2147483648.0) whole = -2147483648.0;
     int32_t w = int32_t(whole);
     char wholeText[kTextBytes];
     FormatNumber(w, wholeText);
-    float r = float(std::fabs((c - w) * unit.subUnits));
+    float r = clamped ? 0.0f : float(std::fabs((c - w) * unit.subUnits));
     char partText[kTextBytes];
     FormatNumber(r, partText);
 

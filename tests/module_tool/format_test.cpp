@@ -5,6 +5,7 @@
 
 #include "host/runtime/preference_store.h"
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -106,6 +107,10 @@ TEST_F(FormatTest, ScaleUnitsConvertAndName) {
         {6, 1, 0, "0 ft 0 in"},
         {6, 1, -0.0f, "0 ft 0 in"},
         {9, 1, 0, "0 mi 0 ft"},
+        // Beyond what a whole part and a float rest hold, and no number at all: no wild casts.
+        {6, 1e6, 3e38f, "2147483647 ft 0 in"},
+        {9, 1e6, -3e38f, "-2147483648 mi 0 ft"},
+        {6, 1, std::numeric_limits<float>::quiet_NaN(), "nan"},
     };
     for (const auto& c : cases) {
         Scale(c.units, c.scale);
