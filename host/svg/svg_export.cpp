@@ -143,16 +143,16 @@ class Exporter {
         return out_.toStdString();
     }
 
-  private:
-    std::string viewBox() const {
-        return "0 0 " + formatNumber(width_) + " " + formatNumber(height_);
-    }
-
     std::string freshId(const std::string& stem) {
         for (int n = 1;; ++n) {
             std::string id = stem + std::to_string(n);
             if (usedIds_.insert(id).second) return id;
         }
+    }
+
+  private:
+    std::string viewBox() const {
+        return "0 0 " + formatNumber(width_) + " " + formatNumber(height_);
     }
 
     // ---- coordinates: artwork to user units, written so they read back exactly ----------------
@@ -471,6 +471,10 @@ std::pair<std::string, std::string> FreshArtWriter::pathText(const doc::Art& art
                                                              const Geom::Affine& ctm) {
     impl_->exporter.setUserSpace(ctm);
     return impl_->exporter.pathText(art);
+}
+
+std::string FreshArtWriter::freshId(const std::string& stem) {
+    return impl_->exporter.freshId(stem);
 }
 
 std::string exportSvg(const doc::Document& document) {

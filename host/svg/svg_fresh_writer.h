@@ -29,6 +29,7 @@ class FreshArtWriter {
     void writeMetadata(); // our document-wide settings, as a <metadata> element
     // A path's or compound path's data, and the corner flags the reader needs ("" if none).
     std::pair<std::string, std::string> pathText(const doc::Art& art, const Geom::Affine& ctm);
+    std::string freshId(const std::string& stem); // "stem1", "stem2", ... one not yet used
 
   private:
     struct Impl;

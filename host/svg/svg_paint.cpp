@@ -5,6 +5,8 @@
 
 #include <2geom/transforms.h>
 
+#include <QXmlStreamWriter>
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
@@ -167,6 +169,45 @@ std::optional<doc::Gradient> readGradient(const XmlElement& element, const Eleme
     }
     g.toArtwork = toMatrix(toUser * place.ctm);
     return g;
+}
+
+void writeGradient(QXmlStreamWriter& writer, const std::string& prefix, const std::string& id,
+                   const doc::Gradient& g, const Geom::Affine& userToArt) {
+    auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    auto attribute = [&](const char* name, double value) {
+        writer.writeAttribute(name, text(formatNumber(value)));
+    };
+    const bool linear = g.kind == doc::Gradient::Kind::Linear;
+    writer.writeStartElement(text(prefix + (linear ? "linearGradient" : "radialGradient")));
+    writer.writeAttribute("id", text(id));
+    writer.writeAttribute("gradientUnits", "userSpaceOnUse");
+    static constexpr const char* kSpreads[] = {"pad", "reflect", "repeat"};
+    writer.writeAttribute("spreadMethod", kSpreads[static_cast<int>(g.spread)]);
+    if (linear) {
+        attribute("x1", g.x1);
+        attribute("y1", g.y1);
+        attribute("x2", g.x2);
+        attribute("y2", g.y2);
+    } else {
+        attribute("cx", g.cx);
+        attribute("cy", g.cy);
+        attribute("r", g.r);
+        attribute("fx", g.fx);
+        attribute("fy", g.fy);
+        if (g.fr > 0) attribute("fr", g.fr);
+    }
+    const Geom::Affine m = toAffine(g.toArtwork) * userToArt.inverse();
+    std::string transform = "matrix(";
+    for (int i = 0; i < 6; ++i)
+        transform += (i ? " " : "") + formatNumber(m[i]);
+    writer.writeAttribute("gradientTransform", text(transform + ")"));
+    for (const doc::GradientStop& stop : g.stops) {
+        writer.writeEmptyElement(text(prefix + "stop"));
+        attribute("offset", stop.offset);
+        writer.writeAttribute("stop-color", text(hexColorText(stop.color)));
+        if (stop.opacity != 1) attribute("stop-opacity", stop.opacity);
+    }
+    writer.writeEndElement();
 }
 
 doc::Color meanColor(const doc::Gradient& gradient) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <unordered_map>
 
+class QXmlStreamWriter;
+
 namespace gw::svg {
 
 using ElementIndex = std::unordered_map<std::string, const XmlElement*>;
@@ -31,6 +33,11 @@ bool isGradient(const XmlElement& element);
 // or a negative radius.
 std::optional<doc::Gradient> readGradient(const XmlElement& element, const ElementIndex& ids,
                                           const StyleSheet& sheet, const GradientPlace& place);
+
+// A gradient element, its stops written out, that paints `g` in the user space `userToArt` maps
+// to artwork; `prefix` is the SVG namespace's ("" or "svg:"). For a gradient the art took along.
+void writeGradient(QXmlStreamWriter& writer, const std::string& prefix, const std::string& id,
+                   const doc::Gradient& g, const Geom::Affine& userToArt);
 
 // One flat colour that stands for the gradient where only a colour can be shown.
 doc::Color meanColor(const doc::Gradient& gradient);

@@ -3,6 +3,7 @@
 
 #include "host/svg/svg_fresh_writer.h"
 #include "host/svg/svg_names.h"
+#include "host/svg/svg_paint.h"
 #include "host/svg/svg_style.h"
 #include "host/svg/svg_values.h"
 
@@ -26,13 +27,6 @@ QString q(std::string_view text) {
 constexpr std::string_view kGeometryAttributes[] = {"x",  "y",  "width", "height", "rx",
                                                     "ry", "cx", "cy",    "r",      "x1",
                                                     "y1", "x2", "y2",    "points", "d"};
-// What our style text says in full when a style changed.
-constexpr std::string_view kStyleAttributes[] = {
-    "fill",           "fill-rule",        "stroke",
-    "stroke-width",   "stroke-dasharray", "stroke-dashoffset",
-    "stroke-linecap", "stroke-linejoin",  "stroke-miterlimit",
-    "display",        "visibility"};
-
 bool isContainer(const XmlElement& e) {
     return e.is("g") || e.is("a") || e.is("switch") || e.is("svg") || e.is("symbol");
 }
@@ -125,8 +119,7 @@ class SourceWriter {
             live_[art->key()] = art;
             if (!art->svgId().empty()) usedIds_.insert(art->svgId());
         });
-        for (auto& [key, link] : source.links)
-            if (const std::string* id = link.element->attribute("id")) usedIds_.insert(*id);
+        addIds(*source.xml.root);
         resourcesChanged_ = !(document.resources() == source.resources);
     }
 
@@ -152,6 +145,13 @@ class SourceWriter {
     }
 
   private:
+    // Every id of the file, so that an id made up names nothing else; its depth is bounded.
+    void addIds(const XmlElement& e) {
+        if (const std::string* id = e.attribute("id")) usedIds_.insert(*id);
+        for (const XmlNode& node : e.children)
+            if (node.element) addIds(*node.element);
+    }
+
     // ---- what became of the file's art ---------------------------------------------------------
 
     const SourceLink* linkOf(const Art* art) const {
@@ -392,18 +392,47 @@ class SourceWriter {
             if (!corners.empty()) a.set(ns::kGaugewren, "corners", corners);
             if (art.type() == doc::ArtType::CompoundPath) a.set(ns::kGaugewren, "compound", "1");
         }
+        // A gradient the art took along is written anew beside it, where the file's still
+        // paints what else refers to it.
+        const std::string prefix =
+            e.qualifiedName.substr(0, e.qualifiedName.size() - e.name.size());
+        const doc::Appearance& paint = art.appearance();
+        const doc::Appearance before = was.appearance ? *was.appearance : doc::Appearance{};
+        std::string movedFill, movedStroke;
+        if (paint.fillGradient && paint.fillGradient != before.fillGradient) {
+            movedFill = fresh_.freshId("gw-gradient-");
+            writeGradient(writer_, prefix, movedFill, *paint.fillGradient, link.ctm);
+        }
+        if (paint.strokeGradient && paint.strokeGradient != before.strokeGradient) {
+            movedStroke = fresh_.freshId("gw-gradient-");
+            writeGradient(writer_, prefix, movedStroke, *paint.strokeGradient, link.ctm);
+        }
         if (!(art.style() == was.style)) {
-            // Our style text is complete; lengths go back to the element's own units.
+            // Lengths go back to the element's own units. What our style does not say
+            // (opacity, filters, ...) stays, and so does a gradient paint the style left alone.
             doc::PathStyle style = art.style();
             const double scale = link.ctm.descrim() > 0 ? link.ctm.descrim() : 1;
             style.strokeWidth = static_cast<float>(style.strokeWidth / scale);
             for (float& d : style.dash)
                 d = static_cast<float>(d / scale);
             style.dashOffset = static_cast<float>(style.dashOffset / scale);
-            for (std::string_view attribute : kStyleAttributes)
-                a.remove("", attribute);
-            a.set("", "style", styleText(style, art.has(doc::attr::Hidden)));
+            std::string_view rest;
+            const std::string text = styleText(style, false);
+            for (rest = text; !rest.empty();) {
+                const auto end = std::min(rest.find(';'), rest.size());
+                const std::string_view declaration = rest.substr(0, end);
+                rest.remove_prefix(std::min(end + 1, rest.size()));
+                const std::string_view property = declaration.substr(0, declaration.find(':'));
+                if ((property == "fill" || property == "--gw-fill-color") && paint.fillGradient)
+                    continue;
+                if ((property == "stroke" || property == "--gw-stroke-color") &&
+                    paint.strokeGradient)
+                    continue;
+                a.restyle(property, std::string(declaration));
+            }
         }
+        if (!movedFill.empty()) a.restyle("fill", "fill:url(#" + movedFill + ")");
+        if (!movedStroke.empty()) a.restyle("stroke", "stroke:url(#" + movedStroke + ")");
         patchCommon(a, art, link);
         writer_.writeStartElement(q(name));
         for (auto& [prefix, uri] : e.namespaces)

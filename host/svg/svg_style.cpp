@@ -417,6 +417,10 @@ std::string exactColor(const Color& c) {
 
 } // namespace
 
+std::string hexColorText(const doc::Color& color) {
+    return hexColor(color);
+}
+
 std::string styleText(const doc::PathStyle& style, bool hidden) {
     std::string out;
     auto add = [&](std::string_view property, const std::string& value) {

@@ -76,6 +76,9 @@ ElementStyle computeStyle(const XmlElement& element, const InheritedStyle& paren
 // overprint and clipping.
 doc::PathStyle toPathStyle(const ElementStyle& style, double scale);
 
+// "#rrggbb", as a browser shows the colour.
+std::string hexColorText(const doc::Color& color);
+
 // Declarations for the style attribute of a path or text, complete so nothing is inherited.
 std::string styleText(const doc::PathStyle& style, bool hidden);
 

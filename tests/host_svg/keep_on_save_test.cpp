@@ -50,15 +50,18 @@ TEST(SvgKeepOnSave, ChangesAreWrittenInPlaceAndTheRestKept) {
                       false);
     const std::string saved = exportSvg(*document);
 
-    for (const char* kept :
-         {"<!-- a note of the author's -->", R"~(x:note="kept")~",
-          R"~(<x:extension x:data="1"><x:inner/></x:extension>)~",
-          R"~(width="210mm" height="297mm" viewBox="0 0 210 297")~", R"~(<linearGradient id="g">)~",
-          R"~(fill="url(#g)" opacity="0.5")~", R"~(<filter id="blur">)~"})
+    for (const char* kept : {"<!-- a note of the author's -->", R"~(x:note="kept")~",
+                             R"~(<x:extension x:data="1"><x:inner/></x:extension>)~",
+                             R"~(width="210mm" height="297mm" viewBox="0 0 210 297")~",
+                             R"~(<linearGradient id="g">)~", R"~(<filter id="blur">)~"})
         EXPECT_NE(saved.find(kept), std::string::npos) << kept << "\n" << saved;
-    // The moved rectangle is a path now, with its paint; the circle stays a circle.
-    EXPECT_NE(saved.find(R"~(<path id="r" fill="url(#g)" opacity="0.5" d=")~"), std::string::npos)
-        << saved;
+    // The moved rectangle is a path now, with its opacity and the gradient it took along (the
+    // file's own stays for whatever else uses it); the circle stays a circle.
+    const auto moved =
+        saved.find(R"~(<linearGradient id="gw-gradient-1" gradientUnits="userSpaceOnUse")~");
+    EXPECT_NE(moved, std::string::npos) << saved;
+    EXPECT_LT(moved, saved.find(R"~(<path id="r" opacity="0.5" d=")~")) << saved;
+    EXPECT_NE(saved.find(R"~(style="fill:url(#gw-gradient-1)")~"), std::string::npos) << saved;
     EXPECT_NE(
         saved.find(
             R"~(<circle id="c" cx="100" cy="100" r="20" style="fill:#0f0;filter:url(#blur);display:none")~"),
@@ -79,6 +82,18 @@ TEST(SvgKeepOnSave, ChangesAreWrittenInPlaceAndTheRestKept) {
     auto again = load(saved);
     ASSERT_TRUE(again);
     EXPECT_EQ(byId(*again, "r")->anchors(), rect->anchors());
+    const doc::Appearance& paint = byId(*again, "r")->appearance();
+    ASSERT_TRUE(paint.fillGradient);
+    const doc::Matrix m = paint.fillGradient->toArtwork,
+                      was = rect->appearance().fillGradient->toArtwork;
+    for (auto [a, b] : {std::pair{m.a, was.a},
+                        {m.b, was.b},
+                        {m.c, was.c},
+                        {m.d, was.d},
+                        {m.tx, was.tx},
+                        {m.ty, was.ty}})
+        EXPECT_NEAR(a, b, 1e-6);
+    EXPECT_EQ(paint.opacity, 0.5f);
     EXPECT_TRUE(byId(*again, "c")->has(doc::attr::Hidden));
     EXPECT_TRUE(byId(*again, "c")->has(doc::attr::Locked));
     EXPECT_EQ(byId(*again, "new")->anchors(), added->anchors());

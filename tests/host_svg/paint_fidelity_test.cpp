@@ -1,6 +1,7 @@
 // Gradients and opacity as the host paints them, the window and snapshots alike, against an
 // independent renderer's pixels.
 #include "host/rendering/artwork_painter.h"
+#include "host/svg/svg_export.h"
 #include "rsvg_render.h"
 #include "svg_test_support.h"
 
@@ -123,23 +124,38 @@ TEST(PaintFidelity, GradientsAndOpacityPaintAsAnIndependentRendererDoes) {
     }
 }
 
-// Art the person moves takes its gradient along, as if the drawing had placed it there.
-TEST(PaintFidelity, MovedArtKeepsItsGradientInPlaceOnIt) {
+// Art the person moves and restyles takes its gradient and opacity along, as if the drawing
+// had placed it there; saved and rendered by the independent renderer, it looks the same.
+TEST(PaintFidelity, MovedAndRestyledArtKeepsItsPaintOnScreenAndInTheSavedFile) {
     ASSERT_TRUE(testing::rsvgAvailable());
-    const std::string defs =
-        R"~(<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="10" x2="40"><stop offset="0" stop-color="#f00"/><stop offset="1"
-             stop-color="#00f"/></linearGradient>)~";
+    const std::string defs = R"~(<linearGradient id="g" gradientUnits="userSpaceOnUse" x1="10"
+        x2="40"><stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/>
+        </linearGradient><rect x="0" y="50" width="100" height="10"/>)~";
     const std::string shape = R"~(<rect id="r" x="5" y="5" width="50" height="50"
-        fill="url(#g)" stroke="url(#g)" stroke-width="6"/>)~";
-    auto document = testing::load(page(defs + shape));
+        fill="url(#g)" stroke="url(#g)" stroke-width="%" style="opacity:0.7"/>)~";
+    auto withWidth = [&](const char* width) {
+        std::string s = shape;
+        return s.replace(s.find('%'), 1, width);
+    };
+    auto document = testing::load(page(defs + withWidth("6")));
     ASSERT_TRUE(document);
-    // Artwork y runs up: 17 right and 20 down in the drawing.
-    document->transform(testing::byId(*document, "r"), doc::Matrix::translation(17, -20));
+    doc::Art* art = testing::byId(*document, "r");
+    // Artwork y runs up: 17 right and 20 down in the drawing, then a wider stroke.
+    document->transform(art, doc::Matrix::translation(17, -20));
+    doc::PathStyle wider = art->style();
+    wider.strokeWidth = 10;
+    document->setStyle(art, wider);
+
     QTemporaryDir dir;
-    const QImage expected =
-        reference(page(defs + "<g transform=\"translate(17 20)\">" + shape + "</g>"), dir);
-    EXPECT_LE(testing::differingShare(painted(*document), expected, kLevels, kPageEdge),
-              kTolerance);
+    const QImage expected = reference(
+        page(defs + "<g transform=\"translate(17 20)\">" + withWidth("10") + "</g>"), dir);
+    EXPECT_LE(testing::differingShare(painted(*document), expected, kLevels, kPageEdge), kTolerance)
+        << "on screen";
+    const QString savedPath = dir.filePath("saved.svg");
+    std::ofstream(savedPath.toStdString(), std::ios::binary) << exportSvg(*document);
+    const QImage saved = testing::renderWithRsvg(savedPath, dir.filePath("saved.png"), kSize);
+    EXPECT_LE(testing::differingShare(saved, expected, kLevels, kPageEdge), kTolerance)
+        << "in the saved file";
 }
 
 // Text needs the font database, which only a running application opens.
