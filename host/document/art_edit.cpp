@@ -201,10 +201,10 @@ void Document::setTextData(Art* frame, const TextData& text) {
         });
 }
 
-void Document::setPluginSource(Art* pluginArt, std::string_view source) {
+void Document::setPluginSource(Art* pluginArt, std::string_view pluginSource) {
     if (contains(pluginArt) && pluginArt->type() == ArtType::PluginArt &&
-        pluginArt->content().pluginSource != source)
-        E::modify(*this, pluginArt, [&](ArtContent& c) { c.pluginSource = source; });
+        pluginArt->content().pluginSource != pluginSource)
+        E::modify(*this, pluginArt, [&](ArtContent& c) { c.pluginSource = pluginSource; });
 }
 
 } // namespace gw::doc

@@ -193,7 +193,7 @@ class Document {
 
     void setTextContents(Art* frame, std::string_view utf8);
     void setTextData(Art* frame, const TextData& text); // whole text record at once
-    void setPluginSource(Art* pluginArt, std::string_view source);
+    void setPluginSource(Art* pluginArt, std::string_view pluginSource);
 
     // Geometric bounds (no stroke); nullopt for empty groups and paths without anchors.
     std::optional<ArtRect> bounds(const Art* art) const;

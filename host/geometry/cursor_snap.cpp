@@ -26,7 +26,8 @@ std::optional<CursorSnap> nearestGuideLine(Geom::Point p, double tolerance,
 
 // Each axis snaps on its own to the nearest grid line (subdivisions included) within tolerance.
 std::optional<CursorSnap> snapToGrid(Geom::Point p, SnapSettings const& settings) {
-    double const step = settings.grid.spacing / std::max(1, settings.grid.subdivisions);
+    double const step =
+        static_cast<double>(settings.grid.spacing) / std::max(1, settings.grid.subdivisions);
     if (!(step > 0)) return std::nullopt;
     Geom::Point snapped = p;
     bool moved = false;

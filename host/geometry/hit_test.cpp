@@ -68,7 +68,8 @@ class OutlineSearch {
         if (path.type() != doc::ArtType::Path || !isHittable(path)) return;
         if (wholeDocument_ && isFramePath(path)) return;
         auto const& anchors = path.anchors();
-        std::uint32_t const end = std::min<std::uint32_t>(first + count, anchors.size());
+        auto const end =
+            static_cast<std::uint32_t>(std::min<std::size_t>(first + count, anchors.size()));
         for (std::uint32_t i = first; i < end; ++i) {
             doc::Anchor const& a = anchors[i];
             if (targets_.anchors) offerPoint(path, HitType::Anchor, a.point, i);
@@ -78,7 +79,8 @@ class OutlineSearch {
             if (shown.out && a.out != a.point) offerPoint(path, HitType::OutHandle, a.out, i);
         }
         if (!targets_.segments || pointHit_) return; // a point near wins over every segment
-        std::uint32_t const segments = std::min<std::uint32_t>(end, path.segmentCount());
+        auto const segments =
+            static_cast<std::uint32_t>(std::min<std::size_t>(end, path.segmentCount()));
         for (std::uint32_t i = first; i < segments; ++i) {
             double const bound = hullDistance(segmentCubic(path, i), point_);
             if (bound <= tolerance_) nearSegments_.push_back({bound, &path, i});
