@@ -67,8 +67,8 @@ TEST_F(TextEngineTest, StyledPointTextFromTheSuites) {
     const doc::Art& made = *docsuites::liveArt(frame);
     EXPECT_EQ(made.text().contents, "50\u00B0\rdX: 3 pt");
     EXPECT_FLOAT_EQ(document.fontSize(&made), 8);
-    EXPECT_FLOAT_EQ(made.text().matrix.tx, 5);
-    EXPECT_FLOAT_EQ(made.text().matrix.ty, 6);
+    EXPECT_DOUBLE_EQ(made.text().matrix.tx, 5);
+    EXPECT_DOUBLE_EQ(made.text().matrix.ty, 6);
 
     int32_t type = -1;
     ArtHandle path = frame;

@@ -11,7 +11,9 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
-extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+#ifdef GW_FUZZER_INITIALIZES
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+#endif
 
 namespace {
 
@@ -25,7 +27,9 @@ void replay(const std::filesystem::path& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
+#ifdef GW_FUZZER_INITIALIZES
+    LLVMFuzzerInitialize(&argc, &argv);
+#endif
     int inputs = 0;
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path path = argv[i];

@@ -110,7 +110,7 @@ TEST_P(CoordinatesTest, TheApexReadsTheSameInThePanelTheRulersAndGlidescanInBoth
 INSTANTIATE_TEST_SUITE_P(Conventions, CoordinatesTest,
                          ::testing::Values(Convention{"TopLeftYDown", true, 40},
                                            Convention{"BottomLeftYUp", false, 260}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 // ---- rulers ------------------------------------------------------------------------------------
 
@@ -143,9 +143,10 @@ TEST_P(RulerLabelsTest, EachUnitCountsInItsOwnNumbersAtStepsItsLabelsFit) {
             ++minorTicks;
             continue;
         }
-        if (previous)
+        if (previous) {
             EXPECT_LT(previous->pixel + 3 + metrics.horizontalAdvance(previous->label), tick.pixel)
                 << previous->label.toStdString() << " runs into " << tick.label.toStdString();
+        }
         previous = tick;
     }
     EXPECT_GT(minorTicks, 0);
@@ -162,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(Units, RulerLabelsTest,
                                            RulerCase{"inches", 0.25, {"0", "2", "4"}},
                                            RulerCase{"inches", 8, {"0", "0.125", "0.25", "0.375"}},
                                            RulerCase{"picas", 1, {"0", "2", "4", "6"}}),
-                         [](const auto& info) {
-                             return std::string(info.param.units) + "At" +
-                                    std::to_string(int(info.param.zoom * 100)) + "Percent";
+                         [](const auto& test) {
+                             return std::string(test.param.units) + "At" +
+                                    std::to_string(int(test.param.zoom * 100)) + "Percent";
                          });
 
 // ---- nothing silent, nothing stale --------------------------------------------------------------

@@ -132,7 +132,7 @@ TEST(LiveSegmentIndex, LongPathsStayFindableAfterGrowing) {
     LiveSegmentIndex const live(*document);
     std::vector<doc::Anchor> anchors;
     for (int i = 0; i < 100; ++i)
-        anchors.push_back(anchor(10.0f * i, (i % 2) * 10.0f));
+        anchors.push_back(anchor(10.0f * static_cast<float>(i), static_cast<float>(i % 2) * 10.0f));
     document->setPath(path, anchors, true);
     for (int i = 0; i < 100; ++i) {
         auto const h = hitTest(*document, live.index(), {{10.0 * i, (i % 2) * 10.0}, 1});

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No outcode bit in common, yet the line passes beside the top-left corner.
         ClipCase{"misses past a corner", {-20, 40}, {10, 70}, 0, {}, {}},
         ClipCase{"far beyond the view range", {-1e30f, 25}, {1e30f, 25}, 1, {0, 25}, {100, 25}}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& test) { return std::to_string(test.index); });
 
 // Fixes the module's math suite to the host's own table for one test.
 class WithHostMath : public testing::Test {
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, FreeChevronTest,
                                          ChevronCase{"downwards", {100, 20}, {100, 220}},
                                          ChevronCase{"upwards", {100, 220}, {100, 20}},
                                          ChevronCase{"up and left", {300, 300}, {100, 100}}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST_F(WithHostMath, LevelChevronHasExactPoints) {
     ViewPoint a{100, 50};

@@ -138,7 +138,7 @@ TEST_P(ModuleFileErrors, NamesTheFileAndTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ModuleFileErrors, ::testing::ValuesIn(kDamageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ModuleFile, BuiltModuleCarriesItsResourceSection) {
     const auto range = findElfSection(kModuleFile, kSectionName);

@@ -117,7 +117,7 @@ TEST_P(PackerErrors, PointAtTheSourceAndWriteNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PackerErrors, ::testing::ValuesIn(kPackCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace gw::resources::testing

@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Length{0.0001, RulerUnits::Inches, 4, '.', "0 in"},
                       Length{-0.0001, RulerUnits::Inches, 4, '.', "0 in"},
                       Length{-0.0144, RulerUnits::Inches, 4, '.', "-0.0002 in"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(RulerType, EachHostRulerTypeNamesItsUnits) {
     using U = RulerUnits;

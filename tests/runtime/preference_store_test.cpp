@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                R"({"format": "Gaugewren preferences", "version": 1, "prefixes": {"Gaugewren":
                    {"precision": {"type": "int", "value": 2.5}}}})",
                "not a whole 32-bit number"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(PreferenceFile, CrashDuringWriteLeavesTheOldFile) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

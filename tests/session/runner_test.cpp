@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "open)"},
         WrongLine{"quote", "start\nnotify \"AI Document Changed Notifier\n", 2,
                   "a double quote is not closed"}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(Runner, NothingRunsAfterAWrongLineButTheHostStillShutsDown) {
     EXPECT_EQ(run(start + "tick\nfrobnicate\ntick 5\n"), 1);

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"start", "--fail", "suite:AI Tool Suite"}},
         Split{"trailingComment", "about # shows the box", {"about"}},
         Split{"onlyAComment", "# only a comment", {}}, Split{"carriageReturn", "quit\r", {"quit"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST(ParseScript, NamesTheLineOfAnUnclosedQuote) {
     auto parsed = parseScript("start\n\n# note\ntool \"Gaugewren Tool\ntick\n");
