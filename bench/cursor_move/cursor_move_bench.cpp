@@ -103,7 +103,7 @@ std::vector<gw::doc::ViewPoint> cursorSweep() {
 
 double percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
-    return values[static_cast<std::size_t>(fraction * (values.size() - 1))];
+    return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
 // One generated drawing opened as a person opens one, view 0 over the middle of its page at
