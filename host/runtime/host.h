@@ -149,8 +149,7 @@ class Host {
     std::unique_ptr<State> state_;
 };
 
-// Made by the dialog manager's own code when it is linked in (host/runtime/dialogs/); the
-// weak default makes none.
+// Made by the dialog manager's own code (host/runtime/dialogs/).
 std::shared_ptr<DialogManager> makeDialogManager(Host& host);
 
 } // namespace gw

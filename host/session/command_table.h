@@ -48,8 +48,7 @@ class CommandTable {
     std::vector<AfterCommandHook> hooks_;
 };
 
-// The groups. Each lives with the code it drives; a group not built yet has an empty weak
-// default, so the runner links either way.
+// The groups. Each lives with the code it drives.
 void registerRuntimeCommands(CommandTable& table);  // start, pref, host-pref, quit, tick, ...
 void registerPaintingCommands(CommandTable& table); // draw, and painting what commands invalidate
 void registerDialogCommands(CommandTable& table);   // dialog dump, dialog press, ...
