@@ -1,5 +1,6 @@
 #include "host/rendering/artwork_painter.h"
 
+#include "host/rendering/art_in_view.h"
 #include "host/rendering/paint_brush.h"
 #include "host/runtime/dialogs/drawer_port.h"
 #include "host/runtime/host.h"
@@ -96,11 +97,9 @@ bool paintsSeveral(const doc::Art& art) {
 // How far paint reaches out of the geometric bounds of the art and all it holds.
 double strokeReach(const doc::Art& art) {
     double reach = 0;
-    const doc::PathStyle& style = art.style();
-    if ((art.type() == doc::ArtType::Path || art.type() == doc::ArtType::CompoundPath ||
-         art.type() == doc::ArtType::TextFrame) &&
-        style.stroke)
-        reach = 0.5 * style.strokeWidth * std::max(1.5f, style.miterLimit);
+    if (art.type() == doc::ArtType::Path || art.type() == doc::ArtType::CompoundPath ||
+        art.type() == doc::ArtType::TextFrame)
+        reach = rendering::strokeReach(art.style());
     for (auto& child : art.children())
         reach = std::max(reach, strokeReach(*child));
     if (const doc::Art* owned = art.resultGroup() ? art.resultGroup() : art.framePath())
@@ -205,31 +204,38 @@ QTransform artToViewTransform(const doc::DocumentView& view) {
     return QTransform(z, 0, 0, -z, -o.x * z, o.y * z);
 }
 
-ArtworkPainter::ArtworkPainter(const doc::Document& document, const doc::DocumentView& view)
-    : document_(document), view_(view) {
-    const double z = view.zoom() > 0 ? view.zoom() : 1;
-    const doc::ArtPoint o = view.origin();
-    shown_ = {o.x, o.y, static_cast<float>(o.x + view.width() / z),
-              static_cast<float>(o.y - view.height() / z)};
-}
+ArtworkPainter::ArtworkPainter(const doc::Document& document, const doc::DocumentView& view,
+                               const ArtInView* culling)
+    : document_(document), view_(view), culling_(culling) {}
 
 // Only paths are culled: their bounds are exact, and a drawing is mostly paths. Groups hand the
 // test down to their members; text is painted whatever its estimated bounds say.
 bool ArtworkPainter::mayShow(const doc::Art& art) const {
-    if (art.type() != doc::ArtType::Path && art.type() != doc::ArtType::CompoundPath) return true;
-    const doc::NodeEntry* node = document_.liveNode(art.key());
-    const std::optional<doc::ArtRect> box = node ? document_.bounds(*node) : std::nullopt;
-    if (!box) return node == nullptr;
-    const doc::PathStyle& style = art.style();
-    // A miter reaches out by half the width times the limit; a square cap by half the diagonal.
-    double reach = 2 / (view_.zoom() > 0 ? view_.zoom() : 1);
-    if (style.stroke) reach += 0.5 * style.strokeWidth * std::max(1.5f, style.miterLimit);
-    return box->left - reach <= shown_.right && box->right + reach >= shown_.left &&
-           box->bottom - reach <= shown_.top && box->top + reach >= shown_.bottom;
+    if (culling_) return culling_->includes(art);
+    return mayShowIn(document_, art, shown_, view_.zoom());
+}
+
+std::vector<const doc::Art*> ArtworkPainter::membersToPaint(const doc::Art& container) const {
+    if (culling_) return culling_->members(container);
+    std::vector<const doc::Art*> members;
+    members.reserve(container.children().size());
+    for (auto& child : container.children())
+        members.push_back(child.get());
+    return members;
 }
 
 void ArtworkPainter::paint(QPainter& painter) const {
+    paint(painter, QRect(0, 0, view_.width(), view_.height()));
+}
+
+void ArtworkPainter::paint(QPainter& painter, const QRect& area) const {
     painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    const double z = view_.zoom() > 0 ? view_.zoom() : 1;
+    const doc::ArtPoint o = view_.origin();
+    shown_ = {static_cast<float>(o.x + area.left() / z), static_cast<float>(o.y - area.top() / z),
+              static_cast<float>(o.x + (area.right() + 1) / z),
+              static_cast<float>(o.y - (area.bottom() + 1) / z)};
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(0, 0, view_.width(), view_.height()), kPasteboard);
     painter.setTransform(artToViewTransform(view_), true);
@@ -324,9 +330,10 @@ void ArtworkPainter::paintContent(QPainter& painter, const doc::Art& art) const 
 // A clipping path in a group limits what the group's other members show and is not painted.
 void ArtworkPainter::paintChildren(QPainter& painter, const doc::Art& container) const {
     painter.save();
-    for (auto& child : container.children())
+    const std::vector<const doc::Art*> members = membersToPaint(container);
+    for (const doc::Art* child : members)
         if (clips(*child)) painter.setClipPath(shapeOf(*child), Qt::IntersectClip);
-    for (auto& child : container.children())
+    for (const doc::Art* child : members)
         if (!clips(*child)) paintArt(painter, *child);
     painter.restore();
 }

@@ -4,7 +4,10 @@
 
 #include "host/document/document.h"
 
+#include <QRect>
 #include <QTransform>
+
+#include <vector>
 
 class QPainter;
 
@@ -13,16 +16,24 @@ namespace gw::rendering {
 // Artwork points (y up) to the view's pixels (v down).
 QTransform artToViewTransform(const doc::DocumentView& view);
 
+class ArtInView;
+
 class ArtworkPainter {
   public:
-    ArtworkPainter(const doc::Document& document, const doc::DocumentView& view);
+    // Without `culling` every node is visited and tested; with it, only what it includes (it
+    // must cover the area painted).
+    ArtworkPainter(const doc::Document& document, const doc::DocumentView& view,
+                   const ArtInView* culling = nullptr);
 
     // The view's whole area, from its top-left pixel; the painter's state is left as it was.
     void paint(QPainter& painter) const;
+    // Only the view's pixels in `area`, the painter clipped to it: the same pixels a paint of
+    // the whole view gives there, since every paint is clipped alike.
+    void paint(QPainter& painter, const QRect& area) const;
 
   private:
-    // False for art wholly outside the view, its stroke and a pixel of smoothing included.
     bool mayShow(const doc::Art& art) const;
+    std::vector<const doc::Art*> membersToPaint(const doc::Art& container) const;
     void paintArt(QPainter& painter, const doc::Art& art) const;
     void paintComposited(QPainter& painter, const doc::Art& art, float opacity) const;
     void paintContent(QPainter& painter, const doc::Art& art) const; // its opacity aside
@@ -31,7 +42,8 @@ class ArtworkPainter {
 
     const doc::Document& document_;
     const doc::DocumentView& view_;
-    doc::ArtRect shown_; // the view's area in artwork points
+    const ArtInView* culling_;
+    mutable doc::ArtRect shown_; // the area being painted, in artwork points
 };
 
 // Has the host send the annotators' draw message for the whole view onto the painter, over the

@@ -83,9 +83,12 @@ void DocumentCanvas::watch(doc::Document* document) {
     // A closed document is gone, and its listeners with it.
     if (watched_ && host_.workspace().contains(watched_)) watched_->removeListener(listener_);
     watched_ = document;
-    listener_ = document
-                    ? document->addListener([this](const doc::ArtChange&) { artworkDirty_ = true; })
-                    : 0;
+    artwork_.invalidateAll();
+    listener_ = document ? document->addListener([this](const doc::ArtChange& change) {
+        artwork_.apply(change);
+        artworkDirty_ = true;
+    })
+                         : 0;
 }
 
 doc::Document* DocumentCanvas::document() const {
@@ -116,23 +119,23 @@ void DocumentCanvas::renderArtwork() {
     doc::Document* current = document();
     doc::DocumentView* shown = view();
     if (!current || !shown) {
-        artwork_ = QImage();
+        artwork_.invalidateAll();
         return;
     }
-    artwork_ = QImage(shown->width(), shown->height(), QImage::Format_RGB32);
-    QPainter painter(&artwork_);
-    rendering::ArtworkPainter(*current, *shown).paint(painter);
-    paintGrid(painter, *current, *shown);
-    paintSelection(painter, *current, *shown);
-    // While art moves the gap is out of date; it is measured again when the move ends.
-    if (!selection_.moving()) paintGapLine(painter, gap_, *shown);
+    artwork_.update(*current, *shown, [&](QPainter& painter, const QRect&) {
+        paintGrid(painter, *current, *shown);
+        paintSelection(painter, *current, *shown);
+        // While art moves the gap is out of date; it is measured again when the move ends.
+        if (!selection_.moving()) paintGapLine(painter, gap_, *shown);
+    });
 }
 
 void DocumentCanvas::flush() {
     const std::vector<Invalidation> invalidations = host_.takeInvalidations();
     doc::DocumentView* shown = view();
     if (!shown) {
-        frame_ = artwork_ = QImage();
+        frame_ = QImage();
+        artwork_.invalidateAll();
         viewport()->update();
         return;
     }
@@ -141,7 +144,7 @@ void DocumentCanvas::flush() {
         // Everything is new: the whole view's annotations cover every area asked for.
         artworkDirty_ = false;
         renderArtwork();
-        frame_ = artwork_.copy();
+        frame_ = artwork_.image().copy();
         QPainter painter(&frame_);
         DrawerPort port{&painter, 0};
         host_.drawAnnotations(shown, toPortRef(port), {});
@@ -162,7 +165,7 @@ void DocumentCanvas::flush() {
     // exclusive-or drawing never meets its own earlier strokes.
     QPainter painter(&frame_);
     painter.setClipRegion(region);
-    painter.drawImage(0, 0, artwork_);
+    painter.drawImage(0, 0, artwork_.image());
     DrawerPort port{&painter, 0};
     host_.drawAnnotations(shown, toPortRef(port), areas);
     painter.end();
@@ -170,6 +173,7 @@ void DocumentCanvas::flush() {
 }
 
 void DocumentCanvas::artworkChanged() {
+    artwork_.invalidateAll();
     artworkDirty_ = true;
 }
 
@@ -260,7 +264,7 @@ void DocumentCanvas::viewMoved() {
     if (!shown) return;
     actions::viewChanged(host_, *shown);
     refreshRulers();
-    artworkChanged();
+    artworkDirty_ = true; // the kept artwork moves or is painted anew, as the view asks
     flush();
 }
 
@@ -429,7 +433,7 @@ void DocumentCanvas::afterSelectionTool(SelectionTool::Outcome outcome, bool rel
         actions::documentChanged(host_, *document());
         emit documentEdited();
     }
-    artworkChanged();
+    artworkChanged(); // the gap line comes and goes with a move
     flush();
     if (outcome == SelectionTool::Outcome::SelectionChanged) emit selectionChanged();
 }

@@ -5,6 +5,7 @@
 
 #include "host/document/document.h"
 #include "host/geometry/measure.h"
+#include "host/rendering/kept_artwork.h"
 #include "host/ui/selection_tool.h"
 
 #include <QAbstractScrollArea>
@@ -38,7 +39,8 @@ class DocumentCanvas : public QAbstractScrollArea {
     void flush();
     // A document was opened or closed: the view takes the canvas's size and shows the page.
     void documentReplaced();
-    // The art changed: the artwork is painted anew at the next flush.
+    // What the artwork shows changed beyond the art (the grid, the units): it is all painted
+    // anew at the next flush. Changes of the art itself repaint only where they were.
     void artworkChanged();
     // The gap the Measure panel shows, drawn over the selection but not while art is being
     // moved; none draws nothing.
@@ -106,9 +108,9 @@ class DocumentCanvas : public QAbstractScrollArea {
     Host& host_;
     ToolEvents& tools_;
     SelectionTool selection_;
-    QImage artwork_; // artwork, grid and selection, without annotations
-    QImage frame_;   // artwork_ with the annotations drawn over it
-    bool artworkDirty_ = true;
+    rendering::KeptArtwork artwork_;   // artwork, grid and selection, without annotations
+    QImage frame_;                     // artwork_ with the annotations drawn over it
+    bool artworkDirty_ = true;         // the artwork or the view changed since the last flush
     std::optional<geometry::Gap> gap_; // artwork points
     doc::ArtRect extent_;              // what the scroll bars span, in artwork points
     Ruler* horizontalRuler_;
