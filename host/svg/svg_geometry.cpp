@@ -78,20 +78,24 @@ std::string describePathError(std::string_view d) {
     return "it cannot be read";
 }
 
-// Path data in error is drawn up to the error: the outline read so far comes back, with `error`
-// saying where the rest was given up.
-std::optional<Geom::PathVector> parsePathData(const XmlElement& e, std::string& error) {
+// Path data in error is drawn up to the error: what was read so far stays in the sink, with
+// `error` saying where the rest was given up.
+void readPathData(const XmlElement& e, Geom::PathSink& sink, std::string& error) {
     const std::string* d = e.attribute("d");
-    if (!d) return Geom::PathVector();
-    Geom::PathVector outline;
-    Geom::SubpathInserter inserter(outline);
-    Geom::PathIteratorSink<Geom::SubpathInserter> sink(inserter);
+    if (!d) return;
     try {
         Geom::parse_svg_path(d->c_str(), sink);
     } catch (const Geom::SVGPathParseError&) {
         sink.flush();
         error = "bad path data: " + describePathError(*d);
     }
+}
+
+std::optional<Geom::PathVector> parsePathData(const XmlElement& e, std::string& error) {
+    Geom::PathVector outline;
+    Geom::SubpathInserter inserter(outline);
+    Geom::PathIteratorSink<Geom::SubpathInserter> sink(inserter);
+    readPathData(e, sink, error);
     return outline;
 }
 
@@ -284,37 +288,6 @@ std::vector<Cubic> arcToCubics(const Geom::EllipticalArc& arc) {
     return out;
 }
 
-namespace {
-
-void appendArc(const Geom::EllipticalArc& arc, std::vector<Cubic>& out) {
-    for (const Cubic& piece : arcToCubics(arc))
-        out.push_back(piece);
-}
-
-void appendCurve(const Geom::Curve& curve, std::vector<Cubic>& out) {
-    if (auto* arc = dynamic_cast<const Geom::EllipticalArc*>(&curve)) {
-        if (!arc->isChord()) {
-            appendArc(*arc, out);
-            return;
-        }
-    }
-    const Geom::Point a = curve.initialPoint(), b = curve.finalPoint();
-    if (auto* bezier = dynamic_cast<const Geom::BezierCurve*>(&curve)) {
-        if (bezier->order() == 3) {
-            out.push_back({bezier->controlPoint(1), bezier->controlPoint(2), b});
-            return;
-        }
-        if (bezier->order() == 2) {
-            const Geom::Point q = bezier->controlPoint(1);
-            out.push_back({a + (q - a) * (2.0 / 3.0), b + (q - b) * (2.0 / 3.0), b});
-            return;
-        }
-    }
-    out.push_back({a, b, b}); // straight: both handles retracted
-}
-
-} // namespace
-
 bool looksLikeCorner(const doc::Anchor& anchor) {
     const double ix = anchor.in.x - anchor.point.x, iy = anchor.in.y - anchor.point.y;
     const double ox = anchor.out.x - anchor.point.x, oy = anchor.out.y - anchor.point.y;
@@ -324,41 +297,176 @@ bool looksLikeCorner(const doc::Anchor& anchor) {
     return !(dot < 0 && std::abs(cross) <= 1e-4 * inLength * outLength);
 }
 
+namespace {
+
 bool fits(Geom::Point p) {
     return doc::representable(p[Geom::X]) && doc::representable(p[Geom::Y]);
 }
 
+// Subpaths of cubic anchors made one segment at a time from points already in artwork
+// coordinates; both the outline converter and the path data reader build with it.
+class SubPathBuilder {
+  public:
+    explicit SubPathBuilder(const std::vector<std::size_t>& anchorCounts)
+        : anchorCounts_(anchorCounts) {}
+
+    // Once a point is too large the outline is refused whole: nothing more is worth building.
+    void start(Geom::Point p) {
+        if (tooLarge_ || !fits(p)) {
+            tooLarge_ = true;
+            return;
+        }
+        const doc::ArtPoint a = art(p);
+        sub_.anchors.assign(1, {a, a, a, true});
+    }
+
+    void add(const Cubic& c) {
+        if (tooLarge_ || !fits(c.c1) || !fits(c.c2) || !fits(c.end)) {
+            tooLarge_ = true;
+            return;
+        }
+        sub_.anchors.back().out = art(c.c1);
+        const doc::ArtPoint end = art(c.end);
+        sub_.anchors.push_back({end, art(c.c2), end, true});
+    }
+
+    // Lines get retracted handles, quadratics are raised, arcs become cubics.
+    void add(const Geom::Curve& curve) {
+        if (tooLarge_) return;
+        if (auto* arc = dynamic_cast<const Geom::EllipticalArc*>(&curve); arc && !arc->isChord()) {
+            for (const Cubic& piece : arcToCubics(*arc))
+                add(piece);
+            return;
+        }
+        const Geom::Point a = curve.initialPoint(), b = curve.finalPoint();
+        if (auto* bezier = dynamic_cast<const Geom::BezierCurve*>(&curve)) {
+            if (bezier->order() == 3)
+                return add({bezier->controlPoint(1), bezier->controlPoint(2), b});
+            if (bezier->order() == 2) return add(raised(a, bezier->controlPoint(1), b));
+        }
+        add({a, b, b});
+    }
+
+    static Cubic raised(Geom::Point a, Geom::Point q, Geom::Point b) {
+        return {a + (q - a) * (2.0 / 3.0), b + (q - b) * (2.0 / 3.0), b};
+    }
+
+    // A closed path's repeated end point is folded into its first anchor, unless the counts say
+    // the path had that anchor twice.
+    void finish(bool closed) {
+        if (tooLarge_) return;
+        sub_.closed = closed;
+        const bool counted = done_.size() < anchorCounts_.size();
+        const bool repeatsStart =
+            sub_.anchors.size() > 1 && sub_.anchors.back().point == sub_.anchors.front().point;
+        if (closed && repeatsStart &&
+            (!counted || anchorCounts_[done_.size()] < sub_.anchors.size())) {
+            sub_.anchors.front().in = sub_.anchors.back().in;
+            sub_.anchors.pop_back();
+        }
+        for (doc::Anchor& a : sub_.anchors)
+            a.corner = looksLikeCorner(a);
+        done_.push_back(std::move(sub_));
+        sub_ = {};
+    }
+
+    std::optional<std::vector<SubPath>> take() {
+        if (tooLarge_) return std::nullopt;
+        return std::move(done_);
+    }
+
+  private:
+    const std::vector<std::size_t>& anchorCounts_;
+    SubPath sub_;
+    std::vector<SubPath> done_;
+    bool tooLarge_ = false;
+};
+
+// What the parser reports, built into subpaths as lib2geom's path builder would make paths of
+// it (a segment after a close starts again at the last moveto; a close draws a line back
+// unless the end is the start) and each point transformed as its curve's transform does.
+class SubPathSink final : public Geom::PathSink {
+  public:
+    SubPathSink(const Geom::Affine& ctm, const std::vector<std::size_t>& anchorCounts)
+        : ctm_(ctm), builder_(anchorCounts) {}
+
+    void moveTo(Geom::Point const& p) override {
+        flush();
+        start_ = current_ = p;
+        inPath_ = true;
+        builder_.start(p * ctm_);
+    }
+    void lineTo(Geom::Point const& p) override {
+        reopen();
+        const Geom::Point end = p * ctm_;
+        builder_.add({current_ * ctm_, end, end});
+        current_ = p;
+    }
+    void quadTo(Geom::Point const& c, Geom::Point const& p) override {
+        reopen();
+        builder_.add(SubPathBuilder::raised(current_ * ctm_, c * ctm_, p * ctm_));
+        current_ = p;
+    }
+    void curveTo(Geom::Point const& c0, Geom::Point const& c1, Geom::Point const& p) override {
+        reopen();
+        builder_.add({c0 * ctm_, c1 * ctm_, p * ctm_});
+        current_ = p;
+    }
+    void arcTo(Geom::Coord rx, Geom::Coord ry, Geom::Coord angle, bool largeArc, bool sweep,
+               Geom::Point const& p) override {
+        reopen();
+        Geom::EllipticalArc arc(current_, rx, ry, angle, largeArc, sweep, p);
+        arc.transform(ctm_);
+        builder_.add(arc);
+        current_ = p;
+    }
+    void closePath() override {
+        if (!inPath_) return;
+        const Geom::Point end = current_ * ctm_, start = start_ * ctm_;
+        if (end != start) builder_.add({end, start, start});
+        builder_.finish(true);
+        inPath_ = false;
+    }
+    void flush() override {
+        if (!inPath_) return;
+        builder_.finish(false);
+        inPath_ = false;
+    }
+
+    std::optional<std::vector<SubPath>> take() { return builder_.take(); }
+
+  private:
+    void reopen() {
+        if (!inPath_) moveTo(start_);
+    }
+
+    Geom::Affine ctm_;
+    SubPathBuilder builder_;
+    Geom::Point start_, current_; // in the path data's own units
+    bool inPath_ = false;
+};
+
+} // namespace
+
 std::optional<std::vector<SubPath>> toSubPaths(const Geom::PathVector& outline,
                                                const std::vector<std::size_t>& anchorCounts) {
-    std::vector<SubPath> out;
+    SubPathBuilder builder(anchorCounts);
     for (const Geom::Path& path : outline) {
-        SubPath sub;
-        sub.closed = path.closed();
-        if (!fits(path.initialPoint())) return std::nullopt;
-        const doc::ArtPoint start = art(path.initialPoint());
-        sub.anchors.push_back({start, start, start, true});
-        std::vector<Cubic> cubics;
+        builder.start(path.initialPoint());
         for (std::size_t i = 0; i < path.size_default(); ++i)
-            appendCurve(path[i], cubics);
-        for (const Cubic& c : cubics) {
-            if (!fits(c.c1) || !fits(c.c2) || !fits(c.end)) return std::nullopt;
-            sub.anchors.back().out = art(c.c1);
-            const doc::ArtPoint end = art(c.end);
-            sub.anchors.push_back({end, art(c.c2), end, true});
-        }
-        const bool counted = out.size() < anchorCounts.size();
-        const bool repeatsStart =
-            sub.anchors.size() > 1 && sub.anchors.back().point == sub.anchors.front().point;
-        if (sub.closed && repeatsStart &&
-            (!counted || anchorCounts[out.size()] < sub.anchors.size())) {
-            sub.anchors.front().in = sub.anchors.back().in;
-            sub.anchors.pop_back();
-        }
-        for (doc::Anchor& a : sub.anchors)
-            a.corner = looksLikeCorner(a);
-        out.push_back(std::move(sub));
+            builder.add(path[i]);
+        builder.finish(path.closed());
     }
-    return out;
+    return builder.take();
+}
+
+std::optional<std::vector<SubPath>> pathDataSubPaths(const XmlElement& e, const Geom::Affine& ctm,
+                                                     const std::vector<std::size_t>& anchorCounts,
+                                                     std::string& error) {
+    SubPathSink sink(ctm, anchorCounts);
+    readPathData(e, sink, error);
+    sink.flush();
+    return sink.take();
 }
 
 std::string pathData(const std::vector<SubPath>& subpaths,

@@ -41,6 +41,14 @@ std::optional<Geom::PathVector> shapeOutline(const XmlElement& element, std::str
 std::optional<std::vector<SubPath>> toSubPaths(const Geom::PathVector& outline,
                                                const std::vector<std::size_t>& anchorCounts = {});
 
+// A path element's data read straight into anchors in artwork coordinates (`ctm` applied):
+// what toSubPaths gives for its shapeOutline transformed by `ctm`, without building lib2geom
+// paths on the way. `error` as shapeOutline sets it.
+std::optional<std::vector<SubPath>> pathDataSubPaths(const XmlElement& element,
+                                                     const Geom::Affine& ctm,
+                                                     const std::vector<std::size_t>& anchorCounts,
+                                                     std::string& error);
+
 // A smooth anchor has both handles out and on one line through it.
 bool looksLikeCorner(const doc::Anchor& anchor);
 

@@ -531,15 +531,26 @@ class Importer {
         }
     }
 
-    // `box`: the outline's bounds in the element's own user space.
-    std::vector<SubPath> outlineOf(const XmlElement& e, const Geom::Affine& ctm,
+    // `box`: the outline's bounds in the element's own user space, measured only when a
+    // gradient may be spread over them. Path data, most of any drawing, goes straight into
+    // anchors without lib2geom paths on the way.
+    std::vector<SubPath> outlineOf(const XmlElement& e, const Geom::Affine& ctm, bool wantBox,
                                    Geom::OptRect& box) {
         std::string error;
-        auto outline = shapeOutline(e, error);
-        if (!outline) skip(e, "attribute", error.empty() ? "not a shape" : error);
+        const auto flags = cornerFlags(e);
+        std::optional<std::vector<SubPath>> converted;
+        if (e.is("path")) {
+            converted = pathDataSubPaths(e, ctm, anchorCounts(flags), error);
+            std::string same;
+            if (wantBox) box = shapeOutline(e, same)->boundsExact();
+        } else {
+            auto outline = shapeOutline(e, error);
+            if (!outline) skip(e, "attribute", error.empty() ? "not a shape" : error);
+            if (wantBox) box = outline->boundsExact();
+            converted = toSubPaths(*outline * ctm, anchorCounts(flags));
+        }
         if (!error.empty()) warn(e, "path-data", error + "; drawn up to the error");
-        box = outline->boundsExact();
-        return subPathsOf(*outline * ctm, e);
+        return withCornerFlags(std::move(converted), flags, e);
     }
 
     // Our corner flags: one digit per anchor, subpaths separated by spaces. Their counts also
@@ -557,12 +568,16 @@ class Importer {
         return flags;
     }
 
-    std::vector<SubPath> subPathsOf(const Geom::PathVector& outline, const XmlElement& e) {
-        const auto flags = cornerFlags(e);
+    static std::vector<std::size_t> anchorCounts(const std::vector<std::string>& flags) {
         std::vector<std::size_t> counts;
         for (auto& f : flags)
             counts.push_back(f.size());
-        auto converted = toSubPaths(outline, counts);
+        return counts;
+    }
+
+    std::vector<SubPath> withCornerFlags(std::optional<std::vector<SubPath>> converted,
+                                         const std::vector<std::string>& flags,
+                                         const XmlElement& e) {
         if (!converted)
             fail(e, "coordinates are too large to draw (beyond 1e15 points once transformed), or "
                     "not numbers");
@@ -573,10 +588,17 @@ class Importer {
         return std::move(subpaths);
     }
 
+    std::vector<SubPath> subPathsOf(const Geom::PathVector& outline, const XmlElement& e) {
+        const auto flags = cornerFlags(e);
+        return withCornerFlags(toSubPaths(outline, anchorCounts(flags)), flags, e);
+    }
+
     void importShape(const XmlElement& e, Art* parent, const ElementStyle& style,
                      const Context& ctx) {
         Geom::OptRect box;
-        std::vector<SubPath> subpaths = outlineOf(e, ctx.ctm, box);
+        const bool painted =
+            !style.inherited.fill.server.empty() || !style.inherited.stroke.server.empty();
+        std::vector<SubPath> subpaths = outlineOf(e, ctx.ctm, painted, box);
         const bool compound = e.is("path") && (subpaths.size() > 1 || e.attribute("gw:compound"));
         // Shapes with nothing to draw (a rect without width) are left out; an empty path stays.
         if (subpaths.empty() && !e.is("path")) return;
