@@ -119,6 +119,10 @@ bool mapsWithin(const Matrix& m, ArtPoint p) {
 // Whether every point, point text placement and stroke of the subtree stays representable.
 bool transformable(const Art* art, const Matrix& m, double strokeScale) {
     if (!representable(art->style().strokeWidth * strokeScale)) return false;
+    if (art->content().appearance)
+        for (const auto* gradient :
+             {&art->appearance().fillGradient, &art->appearance().strokeGradient})
+            if (*gradient && !(*gradient)->toArtwork.then(m).representable()) return false;
     switch (art->type()) {
     case ArtType::Path:
         for (const Anchor& a : art->anchors())

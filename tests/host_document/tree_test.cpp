@@ -196,6 +196,11 @@ TEST_F(TreeTest, TransformsThatLeaveTheRepresentableRangeAreRefusedWhole) {
     Art* p = make(ArtType::Path, Placement::InsideOnTop, g, "p");
     doc->setPath(p, {{{1, 2}, {1, 2}, {1, 2}, true}}, false);
     Art* text = doc->createTextFrame(TextKind::Point, Placement::InsideOnTop, layerArt(), {0, 0});
+    Art* shaded = make(ArtType::Path, Placement::InsideOnTop, layerArt(), "shaded");
+    Appearance appearance;
+    appearance.fillGradient = Gradient{};
+    appearance.fillGradient->toArtwork = Matrix::scaling(1e10, 1e10);
+    doc->setAppearance(shaded, appearance);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* what;
@@ -209,6 +214,7 @@ TEST_F(TreeTest, TransformsThatLeaveTheRepresentableRangeAreRefusedWhole) {
          Matrix::scaling(1e308, 1e308), 1},
         {"no number", g, Matrix::translation(nan, 0), 1},
         {"a text placement beyond the range", text, Matrix::translation(2e15, 0), 1},
+        {"a gradient beyond the range", shaded, Matrix::scaling(1e7, 1e7), 1},
         {"a stroke beyond the range", g, Matrix{}, 1e300},
         {"no stroke scale", g, Matrix{}, nan},
     };
