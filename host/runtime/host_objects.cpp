@@ -20,7 +20,7 @@ T* findByAddress(const std::vector<std::unique_ptr<T>>& list, const void* handle
 
 HostObjects::HostObjects() {
     // The host's own tools; modules place theirs next to them by number.
-    for (const char* name : {"Selection Tool", "Adobe Eyedropper Tool"}) {
+    for (const char* name : kHostToolNames) {
         Tool tool;
         tool.name = tool.title = tool.tooltip = name;
         tool.group = newGroup();

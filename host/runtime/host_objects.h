@@ -5,6 +5,7 @@
 
 #include "hostapi/types.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -15,6 +16,11 @@ namespace gw {
 
 struct LoadedModule;
 struct UnicodeString;
+
+// The host's own tools, numbered first in this order; modules find them by these names.
+inline constexpr const char* kSelectionToolName = "Selection Tool";
+inline constexpr const char* kEyedropperToolName = "Adobe Eyedropper Tool";
+inline constexpr std::array kHostToolNames{kSelectionToolName, kEyedropperToolName};
 
 struct Tool {
     std::string name;

@@ -1,15 +1,12 @@
 #include "host/ui/document_canvas.h"
 
-#include "host/editing/eyedropper.h"
 #include "host/rendering/artwork_painter.h"
 #include "host/runtime/dialogs/drawer_port.h"
 #include "host/runtime/host.h"
 #include "host/runtime/host_actions.h"
 #include "host/runtime/host_objects.h"
-#include "host/runtime/loaded_module.h"
 #include "host/runtime/tool_events.h"
 #include "host/ui/canvas_overlays.h"
-#include "host/ui/module_cursor.h"
 #include "host/ui/ruler.h"
 
 #include <QKeyEvent>
@@ -104,15 +101,6 @@ QSize DocumentCanvas::viewSize() const {
     return viewport()->size().expandedTo(QSize(1, 1));
 }
 
-DocumentCanvas::ToolKind DocumentCanvas::currentToolKind() const {
-    const Tool* tool = tools_.current();
-    if (!tool) return ToolKind::None;
-    if (tool->owner) return ToolKind::Module;
-    if (tool->name == "Selection Tool") return ToolKind::Selection;
-    if (tool->name == "Adobe Eyedropper Tool") return ToolKind::Eyedropper;
-    return ToolKind::None;
-}
-
 // ---- painting ------------------------------------------------------------------------------
 
 void DocumentCanvas::renderArtwork() {
@@ -126,7 +114,7 @@ void DocumentCanvas::renderArtwork() {
         paintGrid(painter, *current, *shown);
         paintSelection(painter, *current, *shown);
         // While art moves the gap is out of date; it is measured again when the move ends.
-        if (!selection_.moving()) paintGapLine(painter, gap_, *shown);
+        if (!artInMotion_) paintGapLine(painter, gap_, *shown);
     });
 }
 
@@ -198,14 +186,14 @@ void DocumentCanvas::paintEvent(QPaintEvent* event) {
         return;
     }
     painter.drawImage(event->rect().topLeft(), frame_, event->rect());
-    paintMarquee(painter, selection_.marquee());
+    if (CanvasTool* tool = currentTool()) tool->paintOverlay(painter);
 }
 
 // ---- zoom and scroll -------------------------------------------------------------------------
 
 void DocumentCanvas::documentReplaced() {
     watch(document());
-    selection_ = SelectionTool();
+    resetTool();
     panFrom_.reset();
     if (doc::DocumentView* shown = view()) {
         const QSize size = viewSize();
@@ -381,9 +369,51 @@ void DocumentCanvas::updateRulerCursor(std::optional<QPoint> at) {
 // ---- tools ---------------------------------------------------------------------------------
 
 void DocumentCanvas::toolChanged() {
-    selection_ = SelectionTool();
+    resetTool();
     updateCursor();
     flush();
+}
+
+CanvasTool* DocumentCanvas::currentTool() {
+    if (tools_.current() != toolMadeFor_) resetTool();
+    return tool_.get();
+}
+
+void DocumentCanvas::resetTool() {
+    toolMadeFor_ = tools_.current();
+    tool_ = makeCanvasTool(host_, tools_, toolMadeFor_);
+    artInMotion_ = false;
+}
+
+ToolInput DocumentCanvas::inputAt(QMouseEvent* event, doc::DocumentView& view) {
+    return {*document(), view, event->position().toPoint(), event->modifiers(), event->buttons()};
+}
+
+void DocumentCanvas::afterTool(ToolResult result) {
+    if (result == ToolResult::ArtChanging) artInMotion_ = true;
+    if (result == ToolResult::ArtEdited || result == ToolResult::SelectionChanged)
+        artInMotion_ = false;
+    switch (result) {
+    case ToolResult::Nothing:
+        return;
+    case ToolResult::OverlayChanged:
+        viewport()->update();
+        return;
+    case ToolResult::ModuleMessaged:
+        afterToolMessage();
+        return;
+    case ToolResult::ArtEdited:
+        // The edit is done: now the host tells its listeners, once.
+        actions::documentChanged(host_, *document());
+        emit documentEdited();
+        break;
+    case ToolResult::SelectionChanged:
+    case ToolResult::ArtChanging:
+        break;
+    }
+    artworkChanged(); // the gap line comes and goes with a move
+    flush();
+    if (result == ToolResult::SelectionChanged) emit selectionChanged();
 }
 
 void DocumentCanvas::updateCursor() {
@@ -391,51 +421,14 @@ void DocumentCanvas::updateCursor() {
         viewport()->setCursor(panFrom_ ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
         return;
     }
-    switch (currentToolKind()) {
-    case ToolKind::Module: {
-        const Tool* tool = tools_.current();
-        const int id = host_.objects().cursor;
-        const auto& resources = tool->owner->resources;
-        const resources::Cursor* cursor = resources && id ? resources->cursor(id) : nullptr;
-        if (!cursor) {
-            viewport()->setCursor(Qt::CrossCursor);
-            return;
-        }
-        auto found = moduleCursors_.find(id);
-        if (found == moduleCursors_.end())
-            found = moduleCursors_.emplace(id, cursorFromResource(*cursor)).first;
-        viewport()->setCursor(found->second);
-        return;
-    }
-    case ToolKind::Eyedropper:
-        viewport()->setCursor(Qt::PointingHandCursor);
-        return;
-    case ToolKind::Selection:
-    case ToolKind::None:
-        viewport()->setCursor(Qt::ArrowCursor);
-        return;
-    }
+    const CanvasTool* tool = currentTool();
+    viewport()->setCursor(tool ? tool->cursor() : QCursor(Qt::ArrowCursor));
 }
 
 void DocumentCanvas::afterToolMessage() {
     updateCursor();
     flush();
     emit toolMessageSent();
-}
-
-void DocumentCanvas::afterSelectionTool(SelectionTool::Outcome outcome, bool released) {
-    if (outcome == SelectionTool::Outcome::Nothing) {
-        viewport()->update(); // the marquee follows the cursor
-        return;
-    }
-    if (outcome == SelectionTool::Outcome::ArtMoved && released) {
-        // The move is done: now the host tells its listeners, once.
-        actions::documentChanged(host_, *document());
-        emit documentEdited();
-    }
-    artworkChanged(); // the gap line comes and goes with a move
-    flush();
-    if (outcome == SelectionTool::Outcome::SelectionChanged) emit selectionChanged();
 }
 
 void DocumentCanvas::setHeldKeys(int32_t bits) {
@@ -458,29 +451,7 @@ void DocumentCanvas::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     setHeldKeys(modifierBits(event->modifiers()));
     if (startPanning(event) || event->button() != Qt::LeftButton) return;
-    const QPoint at = event->position().toPoint();
-    switch (currentToolKind()) {
-    case ToolKind::Module:
-        tools_.down(*shown, viewPoint(at));
-        afterToolMessage();
-        break;
-    case ToolKind::Selection:
-        afterSelectionTool(
-            selection_.press(*document(), *shown, at, event->modifiers() & Qt::ShiftModifier),
-            false);
-        break;
-    case ToolKind::Eyedropper:
-        if (editing::pickStyle(*document(), *shown, viewPoint(at)) ==
-            editing::EyedropperResult::ArtRestyled) {
-            actions::documentChanged(host_, *document());
-            emit documentEdited();
-            artworkChanged();
-            flush();
-        }
-        break;
-    case ToolKind::None:
-        break;
-    }
+    if (CanvasTool* tool = currentTool()) afterTool(tool->press(inputAt(event, *shown)));
 }
 
 void DocumentCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -502,19 +473,7 @@ void DocumentCanvas::mouseMoveEvent(QMouseEvent* event) {
     }
     updateRulerCursor(at);
     emit cursorMoved(shown->viewToArt(viewPoint(at)));
-    switch (currentToolKind()) {
-    case ToolKind::Module:
-        tools_.move(*shown, viewPoint(at));
-        afterToolMessage();
-        break;
-    case ToolKind::Selection:
-        if (event->buttons() & Qt::LeftButton)
-            afterSelectionTool(selection_.drag(*document(), *shown, at), false);
-        break;
-    case ToolKind::Eyedropper:
-    case ToolKind::None:
-        break;
-    }
+    if (CanvasTool* tool = currentTool()) afterTool(tool->move(inputAt(event, *shown)));
 }
 
 void DocumentCanvas::mouseReleaseEvent(QMouseEvent* event) {
@@ -527,21 +486,7 @@ void DocumentCanvas::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() != Qt::LeftButton) return;
-    const QPoint at = event->position().toPoint();
-    switch (currentToolKind()) {
-    case ToolKind::Module:
-        tools_.up(*shown, viewPoint(at));
-        afterToolMessage();
-        break;
-    case ToolKind::Selection:
-        afterSelectionTool(
-            selection_.release(*document(), *shown, at, event->modifiers() & Qt::AltModifier),
-            true);
-        break;
-    case ToolKind::Eyedropper:
-    case ToolKind::None:
-        break;
-    }
+    if (CanvasTool* tool = currentTool()) afterTool(tool->release(inputAt(event, *shown)));
 }
 
 void DocumentCanvas::leaveEvent(QEvent* event) {

@@ -6,17 +6,18 @@
 #include "host/document/document.h"
 #include "host/geometry/measure.h"
 #include "host/rendering/kept_artwork.h"
-#include "host/ui/selection_tool.h"
+#include "host/ui/canvas_tool.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
 
-#include <map>
+#include <memory>
 #include <optional>
 
 namespace gw {
 class Host;
 class ToolEvents;
+struct Tool;
 } // namespace gw
 
 namespace gw::ui {
@@ -89,8 +90,11 @@ class DocumentCanvas : public QAbstractScrollArea {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    enum class ToolKind { None, Module, Selection, Eyedropper };
-    ToolKind currentToolKind() const;
+    // The canvas behaviour of the host's current tool, made anew when that tool changes.
+    CanvasTool* currentTool();
+    void resetTool();
+    ToolInput inputAt(QMouseEvent* event, doc::DocumentView& view);
+    void afterTool(ToolResult result);
 
     void renderArtwork();
     void updateScrollBars();
@@ -99,7 +103,6 @@ class DocumentCanvas : public QAbstractScrollArea {
     void placeRulers();
     void updateRulerCursor(std::optional<QPoint> at);
     void afterToolMessage();
-    void afterSelectionTool(SelectionTool::Outcome outcome, bool released);
     void setHeldKeys(int32_t bits);
     void updateCursor();
     void watch(doc::Document* document);
@@ -107,7 +110,9 @@ class DocumentCanvas : public QAbstractScrollArea {
 
     Host& host_;
     ToolEvents& tools_;
-    SelectionTool selection_;
+    std::unique_ptr<CanvasTool> tool_;
+    const Tool* toolMadeFor_ = nullptr;
+    bool artInMotion_ = false;         // a tool's edit under way, not yet done
     rendering::KeptArtwork artwork_;   // artwork, grid and selection, without annotations
     QImage frame_;                     // artwork_ with the annotations drawn over it
     bool artworkDirty_ = true;         // the artwork or the view changed since the last flush
@@ -121,7 +126,6 @@ class DocumentCanvas : public QAbstractScrollArea {
     int32_t heldKeys_ = 0; // kShiftKey, kAltKey
     bool spaceHeld_ = false;
     std::optional<QPoint> panFrom_;
-    std::map<int, QCursor> moduleCursors_;
     // Art changes from anywhere (a module making art included) repaint the artwork.
     doc::Document* watched_ = nullptr;
     int listener_ = 0;

@@ -10,6 +10,7 @@
 #include "host/runtime/preference_store.h"
 #include "host/svg/svg_export.h"
 #include "host/svg/svg_import.h"
+#include "host/ui/builtin_tools.h"
 #include "host/ui/document_canvas.h"
 #include "host/ui/host_clock.h"
 #include "host/ui/info_panel.h"
@@ -60,11 +61,7 @@ QString hintFor(Host& host, const Tool* tool) {
                     : QObject::tr(": click to start and click to finish")) +
                QObject::tr("; Shift keeps to 45\u00b0 steps, Alt grabs an end or deletes a "
                            "label. Double-click the tool for its options");
-    if (tool->name == "Selection Tool")
-        return QObject::tr("Click to select, Shift-click to add or remove, drag to move; drag "
-                           "on empty canvas for a marquee (with Alt: anchor points only)");
-    if (tool->name == "Adobe Eyedropper Tool")
-        return QObject::tr("Click art to give its fill and stroke to the selection");
+    if (const BuiltInTool* builtIn = builtInToolFor(*tool)) return QObject::tr(builtIn->hint);
     return QString::fromStdString(tool->name);
 }
 
@@ -150,8 +147,9 @@ MainWindow::MainWindow(Host& host, QWidget* parent)
     connect(clock_, &HostClock::ticked, canvas_, &DocumentCanvas::flush);
 
     QSettings settings;
-    const std::string lastTool = settings.value("tool", "Selection Tool").toString().toStdString();
-    if (!chooseTool(lastTool)) chooseTool("Selection Tool");
+    const char* firstTool = builtInTools().front().name;
+    const std::string lastTool = settings.value("tool", firstTool).toString().toStdString();
+    if (!chooseTool(lastTool)) chooseTool(firstTool);
     refreshTitle();
     refreshStatus();
     refreshInfo();

@@ -3,6 +3,7 @@
 #include "host/runtime/dialogs/handles.h"
 #include "host/runtime/dialogs/icon_library.h"
 #include "host/runtime/host_objects.h"
+#include "host/ui/builtin_tools.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -70,9 +71,16 @@ QIcon toolIcon(const Tool& tool) {
             return QIcon(QPixmap::fromImage(icon->image));
         return QIcon(); // the button shows the tool's name instead
     }
-    if (tool.name == "Selection Tool") return QIcon(selectionArrow());
-    if (tool.name == "Adobe Eyedropper Tool") return QIcon(eyedropper());
-    return QIcon();
+    const BuiltInTool* builtIn = builtInToolFor(tool);
+    return builtIn ? builtIn->icon() : QIcon();
+}
+
+QIcon selectionToolIcon() {
+    return QIcon(selectionArrow());
+}
+
+QIcon eyedropperToolIcon() {
+    return QIcon(eyedropper());
 }
 
 } // namespace gw::ui

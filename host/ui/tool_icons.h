@@ -12,4 +12,7 @@ namespace gw::ui {
 
 QIcon toolIcon(const Tool& tool);
 
+QIcon selectionToolIcon();
+QIcon eyedropperToolIcon();
+
 } // namespace gw::ui

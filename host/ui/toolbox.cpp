@@ -1,6 +1,7 @@
 #include "host/ui/toolbox.h"
 
 #include "host/runtime/host_objects.h"
+#include "host/ui/builtin_tools.h"
 #include "host/ui/tool_icons.h"
 
 #include <QButtonGroup>
@@ -21,10 +22,8 @@ constexpr int kButtonSize = 36;
 // letter of its title that no other tool has.
 QKeySequence shortcutFor(const Tool& tool, std::vector<QChar>& taken) {
     QChar key;
-    if (tool.name == "Selection Tool")
-        key = 'V';
-    else if (tool.name == "Adobe Eyedropper Tool")
-        key = 'I';
+    if (const BuiltInTool* builtIn = builtInToolFor(tool))
+        key = QChar::fromLatin1(builtIn->shortcut);
     else if (tool.owner)
         for (QChar letter : QString::fromStdString(tool.title).toUpper())
             if (letter >= 'A' && letter <= 'Z' &&
@@ -65,7 +64,9 @@ void Toolbox::setTools(const std::vector<Tool*>& tools) {
         delete item;
     }
 
-    std::vector<QChar> takenKeys{'V', 'I'}; // the host's own, whatever order the tools come in
+    std::vector<QChar> takenKeys; // the host's own, whatever order the tools come in
+    for (const BuiltInTool& builtIn : builtInTools())
+        takenKeys.push_back(QChar::fromLatin1(builtIn.shortcut));
     std::vector<int> groups;
     for (const Tool* tool : tools)
         if (std::find(groups.begin(), groups.end(), tool->group) == groups.end())
