@@ -2,6 +2,7 @@
 // on the canvas.
 #include "gui_fixture.h"
 
+#include "host/editing/selection.h"
 #include "host/runtime/host_objects.h"
 #include "host/ui/document_canvas.h"
 #include "host/ui/toolbox.h"
@@ -56,9 +57,7 @@ class EyedropperTest : public ::testing::Test {
 };
 
 TEST_F(EyedropperTest, AClickOnArtGivesItsPaintToTheSelectionAsOneUndoStep) {
-    gui.chooseToolInToolbox("Selection Tool");
-    gui.click(gui.pagePixel({50, 100})); // a's left edge
-    ASSERT_TRUE(document.findById("a")->has(doc::attr::Selected));
+    editing::selectWhole(document, *document.findById("a"));
     const doc::PathStyle before = styleOf("a");
 
     gui.chooseToolInToolbox("Adobe Eyedropper Tool");
@@ -78,8 +77,7 @@ TEST_F(EyedropperTest, WithNothingSelectedTheArtsPaintIsForTheArtDrawnNext) {
 }
 
 TEST_F(EyedropperTest, AClickOnEmptyCanvasChangesNothing) {
-    gui.chooseToolInToolbox("Selection Tool");
-    gui.click(gui.pagePixel({50, 100}));
+    editing::selectWhole(document, *document.findById("a"));
     const doc::PathStyle current = document.resources().currentPathStyle;
     gui.chooseToolInToolbox("Adobe Eyedropper Tool");
     gui.click(gui.pagePixel({200, 250}));
