@@ -23,6 +23,10 @@ namespace {
 const QColor kPasteboard(204, 204, 204);
 const QColor kPageEdge(90, 90, 90);
 
+// Each art painted apart holds an image of up to the view's size while what it holds is
+// painted; deeper than this, opacity is applied to each part alone rather than hold more.
+constexpr int kMaxNestedComposites = 8;
+
 // Glyph outlines are made at this pixel size and scaled to the text's size, so that sizes
 // between whole pixels and very small ones keep their proportions.
 constexpr int kReferencePixelSize = 100;
@@ -265,8 +269,10 @@ void ArtworkPainter::paintArt(QPainter& painter, const doc::Art& art) const {
         paintContent(painter, art);
     } else if (!(opacity > 0)) {
         return;
-    } else if (paintsSeveral(art)) {
+    } else if (paintsSeveral(art) && composites_ < kMaxNestedComposites) {
+        ++composites_;
         paintComposited(painter, art, opacity);
+        --composites_;
     } else {
         painter.save();
         painter.setOpacity(painter.opacity() * opacity);

@@ -44,6 +44,7 @@ class ArtworkPainter {
     const doc::DocumentView& view_;
     const ArtInView* culling_;
     mutable doc::ArtRect shown_; // the area being painted, in artwork points
+    mutable int composites_ = 0; // art being painted apart, one inside the other
 };
 
 // Has the host send the annotators' draw message for the whole view onto the painter, over the

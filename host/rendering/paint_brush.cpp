@@ -23,8 +23,17 @@ QGradient::Spread spreadOf(doc::Gradient::Spread spread) {
     return QGradient::PadSpread;
 }
 
+bool finite(const doc::Gradient& g) {
+    const doc::Matrix& m = g.toArtwork;
+    for (double v : {g.x1, g.y1, g.x2, g.y2, g.cx, g.cy, g.r, g.fx, g.fy, g.fr, m.a, m.b, m.c, m.d,
+                     m.tx, m.ty})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 QBrush gradientBrush(const doc::Gradient& g, float opacity) {
-    if (g.stops.empty() || !(opacity > 0)) return Qt::NoBrush;
+    // A transform taken to the limits of doubles can leave nothing sensible to paint.
+    if (g.stops.empty() || !(opacity > 0) || !finite(g)) return Qt::NoBrush;
     const doc::GradientStop& last = g.stops.back();
     const QTransform toArtwork(g.toArtwork.a, g.toArtwork.b, g.toArtwork.c, g.toArtwork.d,
                                g.toArtwork.tx, g.toArtwork.ty);

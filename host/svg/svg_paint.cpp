@@ -167,7 +167,10 @@ std::optional<doc::Gradient> readGradient(const XmlElement& element, const Eleme
         toUser *= Geom::Scale(place.box->width(), place.box->height()) *
                   Geom::Translate(place.box->min());
     }
-    g.toArtwork = toMatrix(toUser * place.ctm);
+    const Geom::Affine toArtwork = toUser * place.ctm;
+    for (int i = 0; i < 6; ++i)
+        if (!std::isfinite(toArtwork[i])) return std::nullopt;
+    g.toArtwork = toMatrix(toArtwork);
     return g;
 }
 

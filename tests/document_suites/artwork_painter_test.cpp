@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <limits>
+
 namespace gw::test {
 namespace {
 
@@ -70,6 +72,52 @@ TEST(ArtworkPainterTest, PaintsPageFillsStrokesAndResultGroupsButNotHiddenArt) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(image.pixelColor(int(c.x + 10), int(110 - c.y)), c.expected) << c.what;
+}
+
+QImage paintPage(const doc::Document& document) {
+    doc::DocumentView& view = *document.views().front();
+    view.setSize(120, 120);
+    view.setZoom(1);
+    view.setOrigin({-10, 110});
+    QImage image(120, 120, QImage::Format_RGB32);
+    QPainter painter(&image);
+    rendering::ArtworkPainter(document, view).paint(painter);
+    return image;
+}
+
+// Paint a drawing or a module can ask for at the limits of numbers paints what it can, or
+// nothing, and never takes the painter down.
+TEST(ArtworkPainterTest, GradientsAtTheLimitsOfNumbersPaintWhatTheyCan) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        doc::Matrix toArtwork;
+        double r;
+    } cases[] = {
+        {"not a number", {nan, 0, 0, 1, 0, 0}, 0.5},
+        {"past the largest double", {1e308, 0, 0, 1e308, 1e308, 0}, 1e308},
+        {"vanishingly small", {1e-300, 0, 0, 1e-300, 10, 10}, 0.5},
+        {"flat", {1, 1, 1, 1, 0, 0}, 0.5},
+        {"huge", {1e30, 0, 0, 1e30, -1e30, 1e30}, 1e10},
+    };
+    for (const Case& c : cases)
+        for (auto kind : {doc::Gradient::Kind::Linear, doc::Gradient::Kind::Radial}) {
+            SCOPED_TRACE(c.what);
+            auto document = doc::Document::createBlank(100, 100);
+            doc::Art* layer = document->layers().front()->group();
+            doc::Art* path = square(*document, layer, 10, 10, 30, doc::Color::fromRgb(1, 0, 0));
+            doc::Appearance a;
+            doc::Gradient g;
+            g.kind = kind;
+            g.r = c.r;
+            g.spread = doc::Gradient::Spread::Repeat;
+            g.toArtwork = c.toArtwork;
+            g.stops = {{0, doc::Color::fromRgb(0, 1, 0), 1}, {1, doc::Color::fromRgb(0, 0, 1), 1}};
+            a.fillGradient = g;
+            document->setAppearance(path, a);
+            document->transform(path, {1e300, 0, 0, 1e300, 0, 0}); // a module may ask this
+            EXPECT_EQ(paintPage(*document).pixelColor(80, 30), QColor(Qt::white));
+        }
 }
 
 } // namespace
