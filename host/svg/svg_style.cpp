@@ -100,11 +100,11 @@ std::optional<Color> parseExactColor(std::string_view text) {
 
 std::optional<Paint> parsePaint(std::string_view text) {
     const std::string value = lower(trim(text));
-    if (value == "none" || value == "transparent") return Paint{Paint::Kind::None, {}};
-    if (value == "currentcolor") return Paint{Paint::Kind::CurrentColor, {}};
+    if (value == "none" || value == "transparent") return Paint::of(Paint::Kind::None);
+    if (value == "currentcolor") return Paint::of(Paint::Kind::CurrentColor);
     if (value.starts_with("url(")) {
         // Until the reader resolves the server: the fallback colour, else a mid gray.
-        Paint paint{Paint::Kind::Color, Color::fromGray(0.5f)};
+        Paint paint = Paint::of(Paint::Kind::Color, Color::fromGray(0.5f));
         const std::string_view original = trim(text);
         const auto close = value.find(')');
         if (close == std::string::npos) return paint;
@@ -126,7 +126,7 @@ std::optional<Paint> parsePaint(std::string_view text) {
         }
         return paint;
     }
-    if (auto c = parseColor(value)) return Paint{Paint::Kind::Color, c->color, c->alpha};
+    if (auto c = parseColor(value)) return Paint::of(Paint::Kind::Color, c->color, c->alpha);
     return std::nullopt;
 }
 

@@ -20,11 +20,19 @@ struct Paint {
     float alpha = 1;       // the colour's own
     std::string server;    // the id a url(#id) names
     bool fallback = false; // a url() paint gave a fallback after it
+
+    static Paint of(Kind kind, doc::Color color = {}, float alpha = 1) {
+        Paint paint;
+        paint.kind = kind;
+        paint.color = color;
+        paint.alpha = alpha;
+        return paint;
+    }
 };
 
 // Properties that children inherit, in the element's user units.
 struct InheritedStyle {
-    Paint fill{Paint::Kind::Color, doc::Color::fromRgb(0, 0, 0)};
+    Paint fill = Paint::of(Paint::Kind::Color, doc::Color::fromRgb(0, 0, 0));
     bool evenOdd = false;
     Paint stroke;
     double strokeWidth = 1;

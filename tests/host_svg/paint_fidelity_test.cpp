@@ -23,7 +23,7 @@ QImage painted(const doc::Document& document, QSize size = {kSize, kSize}) {
     doc::DocumentView view;
     const doc::ArtRect page = document.documentRect();
     view.setSize(size.width(), size.height());
-    view.setZoom(size.width() / page.width());
+    view.setZoom(static_cast<double>(size.width()) / page.width());
     view.setOrigin({page.left, page.top});
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
