@@ -12,6 +12,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <numeric>
+#include <queue>
+#include <utility>
 
 namespace gw::geometry {
 namespace {
@@ -56,6 +59,51 @@ bool isStraight(Geom::Curve const& curve) {
     return true;
 }
 
+std::vector<Geom::Rect> boxesOf(std::vector<Geom::Curve const*> const& curves) {
+    std::vector<Geom::Rect> boxes;
+    boxes.reserve(curves.size());
+    for (Geom::Curve const* curve : curves)
+        boxes.push_back(curve->boundsFast());
+    return boxes;
+}
+
+// The pairs (i < j) of boxes that meet once widened by `margin`. A sweep along x: boxes far
+// apart are never compared, so a large outline costs about n log n, not n².
+std::vector<std::pair<std::size_t, std::size_t>> meetingPairs(std::vector<Geom::Rect> const& boxes,
+                                                              double margin) {
+    std::vector<std::size_t> order(boxes.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&boxes](std::size_t a, std::size_t b) {
+        return boxes[a][Geom::X].min() < boxes[b][Geom::X].min();
+    });
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        Geom::Rect const& a = boxes[order[k]];
+        for (std::size_t m = k + 1; m < order.size(); ++m) {
+            Geom::Rect const& b = boxes[order[m]];
+            if (b[Geom::X].min() > a[Geom::X].max() + margin) break;
+            if (b[Geom::Y].min() > a[Geom::Y].max() + margin ||
+                a[Geom::Y].min() > b[Geom::Y].max() + margin)
+                continue;
+            pairs.emplace_back(std::min(order[k], order[m]), std::max(order[k], order[m]));
+        }
+    }
+    return pairs;
+}
+
+// Where `from`'s ends lie on `onto`: pieces lying on each other cross nowhere, so they are cut
+// there to make the overlapping stretches whole pieces.
+void addEndsLyingOn(Geom::Curve const& onto, Geom::Rect const& ontoBox, Geom::Curve const& from,
+                    double nearby, std::vector<double>& found) {
+    Geom::Rect reach = ontoBox;
+    reach.expandBy(nearby);
+    for (Geom::Point const end : {from.initialPoint(), from.finalPoint()}) {
+        if (!reach.contains(end)) continue;
+        double const t = onto.nearestTime(end);
+        if (Geom::distance(onto.pointAt(t), end) <= nearby) found.push_back(t);
+    }
+}
+
 // Where each curve of the outlines is cut by another curve or by itself, as sorted times. Curves
 // meet their neighbours at their ends, where a time is found only roughly (a retracted handle
 // makes the curve slow there), so a cut within `nearby` of an end or of another cut is dropped:
@@ -70,13 +118,15 @@ std::vector<std::vector<double>> crossingTimes(std::vector<Geom::Curve const*> c
                 found[i].push_back(x.first);
                 found[i].push_back(x.second);
             }
-        for (std::size_t j = i + 1; j < curves.size(); ++j) {
-            if (!curves[i]->boundsFast().intersects(curves[j]->boundsFast())) continue;
-            for (auto const& x : curves[i]->intersect(*curves[j])) {
-                found[i].push_back(x.first);
-                found[j].push_back(x.second);
-            }
+    }
+    std::vector<Geom::Rect> const boxes = boxesOf(curves);
+    for (auto const& [i, j] : meetingPairs(boxes, nearby)) {
+        for (auto const& x : curves[i]->intersect(*curves[j])) {
+            found[i].push_back(x.first);
+            found[j].push_back(x.second);
         }
+        addEndsLyingOn(*curves[i], boxes[i], *curves[j], nearby, found[i]);
+        addEndsLyingOn(*curves[j], boxes[j], *curves[i], nearby, found[j]);
     }
     std::vector<std::vector<double>> cuts(curves.size());
     for (std::size_t i = 0; i < curves.size(); ++i) {

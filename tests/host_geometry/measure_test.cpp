@@ -44,6 +44,13 @@ std::vector<doc::Anchor> rectangle(float left, float bottom, float right, float 
     return polygon({{left, bottom}, {right, bottom}, {right, top}, {left, top}});
 }
 
+std::vector<doc::Anchor> reversed(std::vector<doc::Anchor> anchors) {
+    std::reverse(anchors.begin(), anchors.end());
+    for (doc::Anchor& a : anchors)
+        std::swap(a.in, a.out);
+    return anchors;
+}
+
 // Green's theorem for one cubic in closed form: its signed area against the origin.
 double cubicSignedArea(Cubic const& p) {
     auto cross = [&](int i, int j) { return Geom::cross(p[i], p[j]); };
@@ -137,6 +144,64 @@ TEST_F(MeasureFixture, AreaFollowsTheFillRule) {
     EXPECT_NEAR(measureArt(*circle).area, closedFormArea(*circle), 1e-8);
     EXPECT_NEAR(measureArt(*circle).area / (std::numbers::pi * 1e4), 1, 3e-4);
     EXPECT_FALSE(measureArt(*cases[13].art).hasArea);
+}
+
+// Outlines that partly lie on each other cross nowhere: the fill still changes only where the
+// painter shows an edge.
+TEST_F(MeasureFixture, OutlinesSharingSidesCountAsPainted) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<doc::Anchor>> outlines;
+        double nonZero, evenOdd;
+    };
+    Case const cases[] = {
+        {"hole sharing part of the outer's left side",
+         {rectangle(0, 0, 100, 100), reversed(rectangle(0, 20, 40, 60))},
+         8400,
+         8400},
+        {"hole on the outer's left side, drawn the same way",
+         {rectangle(0, 0, 100, 100), rectangle(0, 20, 40, 60)},
+         1e4,
+         8400},
+        {"hole in a corner, sharing parts of two sides",
+         {rectangle(0, 0, 100, 100), reversed(rectangle(60, 60, 100, 100))},
+         8400,
+         8400},
+        {"two squares sharing an edge",
+         {rectangle(0, 0, 100, 100), rectangle(100, 0, 200, 100)},
+         2e4,
+         2e4},
+        {"two squares sharing half an edge, opposite ways",
+         {rectangle(0, 0, 100, 100), reversed(rectangle(100, 50, 200, 150))},
+         2e4,
+         2e4},
+        {"overlapping rectangles on one base line",
+         {rectangle(0, 0, 100, 50), rectangle(50, 0, 150, 50)},
+         7500,
+         5000},
+        {"half of the square drawn again",
+         {rectangle(0, 0, 100, 100), rectangle(0, 0, 50, 100)},
+         1e4,
+         5000},
+        {"a slit going in and back out",
+         {polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 50}, {50, 50}, {0, 50}})},
+         1e4,
+         1e4},
+    };
+    for (Case const& c : cases) {
+        for (bool const evenOdd : {false, true}) {
+            ArtMeasure const m = measureArt(*compound(c.outlines, evenOdd));
+            EXPECT_NEAR(m.area, evenOdd ? c.evenOdd : c.nonZero, 1e-6)
+                << c.what << (evenOdd ? ", even-odd" : ", non-zero");
+        }
+    }
+    // A quarter of the circle cut out along its own arc: the shared arc is a whole curve.
+    std::vector<doc::Anchor> const circle = ellipse(0, 0, 100, 100);
+    std::vector<doc::Anchor> quarter = {circle[0], circle[1], anchor(0, 0)};
+    quarter[0].in = quarter[0].point;
+    quarter[1].out = quarter[1].point;
+    double const circleArea = closedFormArea(*path(circle));
+    EXPECT_NEAR(measureArt(*compound({circle, quarter}, true)).area, 0.75 * circleArea, 1e-6);
 }
 
 TEST_F(MeasureFixture, PerimeterCentroidAndBounds) {
