@@ -41,15 +41,21 @@ const QImage& KeptArtwork::update(doc::Document& document, const doc::DocumentVi
     const QSize size(view.width(), view.height());
     const double zoom = view.zoom();
     const double dx = -view.origin().x * zoom, dy = view.origin().y * zoom;
+    if (size.isEmpty()) {
+        invalidateAll();
+        return image_;
+    }
     takeChanges(document);
     bool whole = whole_ || image_.size() != size || zoom != zoom_;
     if (!whole && (dx != dx_ || dy != dy_)) {
         const double stepX = dx - dx_, stepY = dy - dy_;
-        const long pixelsX = std::lround(stepX), pixelsY = std::lround(stepY);
-        whole = std::abs(stepX - pixelsX) > kPixelTolerance ||
-                std::abs(stepY - pixelsY) > kPixelTolerance || std::abs(pixelsX) >= size.width() ||
-                std::abs(pixelsY) >= size.height();
-        if (!whole && (pixelsX || pixelsY)) {
+        const double pixelsX = std::round(stepX), pixelsY = std::round(stepY);
+        // Written so that a step that is not a number paints everything too.
+        const bool moves = std::abs(stepX - pixelsX) <= kPixelTolerance &&
+                           std::abs(stepY - pixelsY) <= kPixelTolerance &&
+                           std::abs(pixelsX) < size.width() && std::abs(pixelsY) < size.height();
+        whole = !moves;
+        if (moves && (pixelsX != 0 || pixelsY != 0)) {
             const int sx = static_cast<int>(pixelsX), sy = static_cast<int>(pixelsY);
             shiftPixels(image_, sx, sy);
             damage_.translate(sx, sy);
