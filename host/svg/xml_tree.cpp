@@ -119,8 +119,9 @@ std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_
                                             std::vector<XmlWarning>* warnings) {
     // Through a device over the bytes rather than a copy of them: the reader then decodes a block
     // at a time, not the whole file into UTF-16 at once.
-    QByteArray raw = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer device(&raw);
+    QByteArray unowned =
+        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer device(&unowned);
     device.open(QIODevice::ReadOnly);
     QXmlStreamReader reader(&device);
     reader.setEntityExpansionLimit(kMaxEntityExpansion);
