@@ -138,7 +138,9 @@ TEST(SvgKeepOnSave, SavingAndReopeningAroundElementsLeftOutIsStable) {
             ASSERT_TRUE(document);
             EXPECT_EQ(document->layers().size(), c.layers) << "round " << round << "\n" << text;
             const std::string saved = exportSvg(*document);
-            if (round > 0) EXPECT_EQ(saved, text) << "round " << round;
+            if (round > 0) {
+                EXPECT_EQ(saved, text) << "round " << round;
+            }
             text = saved;
         }
     }
