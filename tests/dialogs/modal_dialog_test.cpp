@@ -7,6 +7,7 @@
 #include "host/runtime/dialogs/dialog_item.h"
 #include "host/runtime/dialogs/handles.h"
 #include "host/runtime/dialogs/session_actions.h"
+#include "tests/support/session_log.h"
 
 #include <QDialog>
 #include <QJsonArray>
@@ -53,12 +54,6 @@ void DrawPictureItem(ItemRef it, DrawerRef dr) {
     drawerSuite().GetBoundsRect(dr, &bounds);
     drawerSuite().SetColor(dr, 0xFF0000FF);
     drawerSuite().DrawRect(dr, &bounds);
-}
-
-QJsonObject DialogItemOf(const QJsonObject& record, int id) {
-    for (const QJsonValue& described : record["items"].toArray())
-        if (described.toObject()["id"].toInt() == id) return described.toObject();
-    return {};
 }
 
 class Modal : public DialogTest {
@@ -297,7 +292,7 @@ TEST_F(Modal, TheRecordShowsWhatAPersonSeesOfGroupedItemsAndPictures) {
         auto described = [&](int id) {
             log.clear();
             EXPECT_TRUE(dumpDialog(*manager).ok());
-            return DialogItemOf(records("dialog").at(0), id);
+            return gw::test::DialogItem(records("dialog").at(0), id);
         };
         EXPECT_EQ(described(27)["picture"].toInt(), 16061);
         item.Enable(label, 0);

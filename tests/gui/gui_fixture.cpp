@@ -1,4 +1,5 @@
 #include "gui_fixture.h"
+#include "tests/support/draw_records.h"
 
 #include "host/runtime/dialogs/dialog.h"
 #include "host/runtime/dialogs/dialog_manager.h"
@@ -145,8 +146,8 @@ QStringList GuiDriver::drawnTexts() const {
     QStringList texts;
     for (const QJsonObject& record : log) {
         if (record["ev"].toString() != "draw") continue;
-        for (const QJsonValue& op : record["ops"].toArray())
-            if (op["op"].toString() == "text") texts << op["text"].toString();
+        for (const QJsonObject& text : Ops(record, "text"))
+            texts << text["text"].toString();
     }
     return texts;
 }

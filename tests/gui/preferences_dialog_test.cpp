@@ -1,6 +1,7 @@
 // The preferences dialog in the real window: opened from the toolbox and the Edit menu, worked
 // with the mouse, and its OK applied to the readouts on the canvas.
 #include "gui_fixture.h"
+#include "tests/support/draw_records.h"
 
 #include "host/runtime/dialogs/dialog.h"
 #include "host/runtime/dialogs/dialog_item.h"
@@ -50,8 +51,8 @@ std::set<int> readoutFonts(const GuiDriver& gui) {
     std::set<int> fonts;
     for (const QJsonObject& record : gui.log)
         if (record["ev"].toString() == "draw" && record.contains("view"))
-            for (const QJsonValue& op : record["ops"].toArray())
-                if (op["op"].toString() == "text") fonts.insert(op["font"].toInt());
+            for (const QJsonObject& text : Ops(record, "text"))
+                fonts.insert(text["font"].toInt());
     return fonts;
 }
 

@@ -1,6 +1,7 @@
 // The window with the real module, driven as a person drives it: the toolbox, clicks on the
 // canvas and the keys held with them, the View and Edit menus, and a file that cannot be read.
 #include "gui_fixture.h"
+#include "tests/support/draw_records.h"
 
 #include "host/runtime/host_objects.h"
 #include "host/runtime/preference_store.h"
@@ -143,11 +144,11 @@ TEST_F(WindowTest, AShiftClickOnAReadoutTurnsItIntoArtPaintedAtOnce) {
     QJsonArray frame;
     for (const QJsonObject& record : gui.log)
         if (record["ev"].toString() == "draw")
-            for (const QJsonValue& op : record["ops"].toArray())
-                if (op["op"].toString() == "frame-rect") frame = op["rect"].toArray();
+            for (const QJsonArray& rect : FrameRects(record))
+                frame = rect;
     ASSERT_EQ(frame.size(), 4) << "no readout drawn";
-    const QPoint label((frame[0].toInt() + frame[2].toInt()) / 2,
-                       (frame[1].toInt() + frame[3].toInt()) / 2);
+    const auto [labelH, labelV] = Centre(frame);
+    const QPoint label(labelH, labelV);
 
     gui.moveTo(label, Qt::ShiftModifier);
     gui.click(label, Qt::ShiftModifier);

@@ -1,6 +1,8 @@
 // A Shift-click on a readout turns the measurements on screen into artwork on the "Gaugewren"
 // layer, as a person does it: what the document holds afterwards, undo, saving, and failures.
+#include "tests/support/draw_records.h"
 #include "tests/support/session_log.h"
+#include "tests/support/session_scripts.h"
 
 #include <QJsonArray>
 
@@ -11,29 +13,21 @@
 
 namespace {
 
+using gw::test::Centre;
+using gw::test::FrameRects;
+using gw::test::Measure;
 using gw::test::RunSession;
 using gw::test::SessionOptions;
 using gw::test::SessionRun;
 
 // View pixel (h, v) is artwork point (h, -v): artwork y counts up from the page's top edge.
-const std::string kView = "view 400 400 zoom 1 origin 0 0\ntool \"Gaugewren Tool\"\n";
+const std::string kView = std::string(gw::test::kPageView) + gw::test::kGaugewrenTool;
 const std::string kNewDocument = "new 400 400\n" + kView;
-
-std::string Measure(int h1, int v1, int h2, int v2) {
-    const auto at = [](int h, int v) { return std::to_string(h) + " " + std::to_string(v) + "\n"; };
-    return "move " + at(h1, v1) + "click " + at(h1, v1) + "move " + at(h2, v2) + "click " +
-           at(h2, v2);
-}
 
 // The frames drawn round the readouts in the last draw of a run.
 QList<QJsonArray> LabelFrames(const SessionRun& run) {
-    QList<QJsonArray> frames;
     const QList<QJsonObject> draws = run.events("draw");
-    if (draws.isEmpty()) return frames;
-    for (const QJsonValue& value : draws.back().value("ops").toArray())
-        if (value.toObject().value("op").toString() == "frame-rect")
-            frames.push_back(value.toObject().value("rect").toArray());
-    return frames;
+    return draws.isEmpty() ? QList<QJsonArray>{} : FrameRects(draws.back());
 }
 
 // The records after the last mouse release: what the conversion left.
@@ -58,9 +52,7 @@ long long LastReleaseResult(const SessionRun& run) {
 // No readout is drawn any more after the conversion.
 bool ReadoutsDrawnAfterConversion(const SessionRun& run) {
     for (const QJsonObject& record : AfterLastRelease(run))
-        if (record.value("ev") == "draw")
-            for (const QJsonValue& op : record.value("ops").toArray())
-                if (op.toObject().value("op") == "frame-rect") return true;
+        if (record.value("ev") == "draw" && !FrameRects(record).isEmpty()) return true;
     return false;
 }
 
@@ -71,10 +63,8 @@ std::string ShiftClickOnLabel(const std::string& script, const SessionOptions& o
     const QList<QJsonArray> frames = LabelFrames(shown);
     EXPECT_FALSE(frames.isEmpty()) << shown.describe();
     if (frames.isEmpty()) return "";
-    const QJsonArray r = frames.back();
-    const std::string at = std::to_string((r[0].toInt() + r[2].toInt()) / 2) + " " +
-                           std::to_string((r[1].toInt() + r[3].toInt()) / 2) + "\n";
-    return "keys shift\nmove " + at + "click " + at + "keys\n";
+    const auto [h, v] = Centre(frames.back());
+    return "keys shift\n" + gw::test::ClickAt(h, v) + "keys\n";
 }
 
 // script, a Shift-click on its last label, then after.

@@ -1,5 +1,5 @@
 // What the annotator draws for measures, seen through the "draw" records of session runs.
-#include "draw_log.h"
+#include "display_session.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +14,6 @@
 namespace {
 
 using namespace gw::test;
-
-// Measures from (h1, v1) to (h2, v2) in two clicks, then takes the cursor to empty space.
-std::string Measure(int h1, int v1, int h2, int v2) {
-    auto at = [](int h, int v) { return std::to_string(h) + " " + std::to_string(v); };
-    return "move " + at(h1, v1) + "\nclick " + at(h1, v1) + "\nmove " + at(h2, v2) + "\nclick " +
-           at(h2, v2) + "\n";
-}
 
 const std::string kToEmptySpace = "move 200 30\n";
 const std::string kPlainLines = "pref Gaugewren measure_dir_indicator bool off\n"

@@ -1,6 +1,6 @@
 // Readout label layout as drawn: the Glidescan label column, measure labels above their end
 // point, and labels moved to the middle of their line.
-#include "draw_log.h"
+#include "display_session.h"
 
 #include <QJsonArray>
 
@@ -13,12 +13,6 @@
 namespace {
 
 using namespace gw::test;
-
-std::string Measure(int h1, int v1, int h2, int v2) {
-    auto at = [](int h, int v) { return std::to_string(h) + " " + std::to_string(v); };
-    return "move " + at(h1, v1) + "\nclick " + at(h1, v1) + "\nmove " + at(h2, v2) + "\nclick " +
-           at(h2, v2) + "\n";
-}
 
 const std::string kSmall = "pref Gaugewren annot_big bool off\n"
                            "pref Gaugewren measure_dir_indicator bool off\n";

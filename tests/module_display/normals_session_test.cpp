@@ -1,6 +1,6 @@
 // Curve normals: drawn over the view with Shift or Alt held over a curve, and turned into
 // named paths by a click with the same keys.
-#include "draw_log.h"
+#include "display_session.h"
 
 #include <QJsonArray>
 

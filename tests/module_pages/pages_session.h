@@ -3,6 +3,7 @@
 // dialog opened, its controls used, and what it showed and what was stored at quit read back.
 
 #include "tests/support/session_log.h"
+#include "tests/support/session_scripts.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,7 @@ inline SessionRun RunPreferences(std::initializer_list<Seed> seeds, const std::s
                                  const std::string& afterDialog = "") {
     std::string script;
     for (const Seed& seed : seeds)
-        script +=
-            std::string("pref Gaugewren ") + seed.key + " " + seed.type + " " + seed.value + "\n";
+        script += ModulePref(seed.key, seed.type, seed.value);
     script += "start\nedit-options\n" + actions + afterDialog + "quit\n";
     return RunSession(script);
 }

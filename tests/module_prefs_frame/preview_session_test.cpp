@@ -1,5 +1,6 @@
 // The preview of the readout on the On-Screen Display page, and the pictures of the other pages:
 // what the draw procedures draw as the dialog's controls stand, before anything is stored.
+#include "tests/support/draw_records.h"
 #include "tests/support/session_log.h"
 
 #include <QJsonArray>
@@ -12,6 +13,7 @@
 
 namespace {
 
+using gw::test::Ops;
 using gw::test::RunSession;
 using gw::test::SessionRun;
 
@@ -22,13 +24,6 @@ QJsonArray LastDrawing(const SessionRun& run, int item) {
         if (draw.contains("dialog") && draw.value("item").toInt(-1) == item)
             ops = draw.value("ops").toArray();
     return ops;
-}
-
-std::vector<QJsonObject> Ops(const QJsonArray& ops, const char* kind) {
-    std::vector<QJsonObject> found;
-    for (const QJsonValue& op : ops)
-        if (op.toObject().value("op") == kind) found.push_back(op.toObject());
-    return found;
 }
 
 std::vector<std::string> Texts(const QJsonArray& ops) {
@@ -92,14 +87,14 @@ TEST(PreferencesPreview, TheTextFollowsTheControlsAsTheyStand) {
         const QJsonArray ops = LastDrawing(run, 107);
         ASSERT_FALSE(ops.isEmpty()) << run.describe();
         EXPECT_EQ(Texts(ops), c.texts);
-        const std::vector<QJsonObject> texts = Ops(ops, "text");
-        for (std::size_t i = 0; i < texts.size(); ++i) {
+        const QList<QJsonObject> texts = Ops(ops, "text");
+        for (qsizetype i = 0; i < texts.size(); ++i) {
             EXPECT_EQ(texts[i].value("font").toInt(), c.font);
             EXPECT_EQ(texts[i].value("v").toInt() - texts[0].value("v").toInt(), int(i) * c.step);
         }
         // The sample line, its chevron and the inverting end mark are always there.
-        const std::vector<QJsonObject> lines = Ops(ops, "line");
-        ASSERT_EQ(lines.size(), 5u);
+        const QList<QJsonObject> lines = Ops(ops, "line");
+        ASSERT_EQ(lines.size(), 5);
         EXPECT_EQ(lines[0], (QJsonObject{{"op", "line"},
                                          {"h1", 41},
                                          {"v1", 119},
@@ -114,7 +109,7 @@ TEST(PreferencesPreview, TheTextFollowsTheControlsAsTheyStand) {
 
 // The box of the readout: [left, top, right, bottom].
 QJsonArray Box(const QJsonArray& ops) {
-    const std::vector<QJsonObject> frames = Ops(ops, "frame-rect");
+    const QList<QJsonObject> frames = Ops(ops, "frame-rect");
     return frames.empty() ? QJsonArray() : frames.back().value("rect").toArray();
 }
 
@@ -174,8 +169,8 @@ TEST(PreferencesPreview, ThePagePicturesSitBesideTheirControls) {
     EXPECT_EQ(icons(drawings[1]),
               (std::vector<std::vector<int>>{
                   {16057, 72, 194}, {16058, 161, 194}, {16059, 250, 194}, {16060, 339, 194}}));
-    const std::vector<QJsonObject> wells = Ops(drawings[1], "fill-rect");
-    ASSERT_EQ(wells.size(), 4u);
+    const QList<QJsonObject> wells = Ops(drawings[1], "fill-rect");
+    ASSERT_EQ(wells.size(), 4);
     EXPECT_EQ(wells[3].value("rect"), QJsonArray({329, 187, 374, 225}));
     EXPECT_EQ(wells[3].value("color").toInt(), 1);
     EXPECT_TRUE(icons(drawings[2]).empty()); // Glidescan has none

@@ -1,4 +1,5 @@
 // The error dialog's message and code texts for the codes a handler can return.
+#include "tests/support/draw_records.h"
 #include "tests/support/session_log.h"
 
 #include <gtest/gtest.h>
@@ -75,24 +76,14 @@ quit
 
     const QJsonObject draw = run.first("draw", "dialog", "GaugewrenAboutDialog");
     ASSERT_FALSE(draw.isEmpty()) << run.describe();
-    bool sawName = false;
-    bool sawLogo = false;
-    for (const QJsonValue& value : draw.value("ops").toArray()) {
-        const QJsonObject op = value.toObject();
-        if (op.value("op") == "text" && op.value("text") == "Gaugewren 2.01") {
-            sawName = true;
-            EXPECT_EQ(op.value("font").toInt(), 5);
-            EXPECT_EQ(op.value("h").toInt(), 23);
-            EXPECT_EQ(op.value("v").toInt(), 35);
-        }
-        if (op.value("op") == "icon" && op.value("resource").toInt() == 16055) {
-            sawLogo = true;
-            EXPECT_EQ(op.value("h").toInt(), 17);
-            EXPECT_EQ(op.value("v").toInt(), 230);
-        }
+    const QList<QJsonObject> name = gw::test::Texts(draw, "Gaugewren 2.01");
+    ASSERT_FALSE(name.isEmpty()) << run.describe();
+    for (const QJsonObject& text : name) {
+        EXPECT_EQ(text.value("font").toInt(), 5);
+        EXPECT_EQ(text.value("h").toInt(), 23);
+        EXPECT_EQ(text.value("v").toInt(), 35);
     }
-    EXPECT_TRUE(sawName) << run.describe();
-    EXPECT_TRUE(sawLogo) << run.describe();
+    EXPECT_EQ(gw::test::IconsAt(draw, 16055, 17, 230), 1) << run.describe();
     EXPECT_EQ(run.first("message", "selector", "About").value("result").toInt(), 0);
 }
 

@@ -1,6 +1,7 @@
 // The settings in the host's preference store: defaults on the first run, forcing on read,
 // and what Shutdown writes.
 #include "tests/support/session_log.h"
+#include "tests/support/session_scripts.h"
 
 #include <gtest/gtest.h>
 
@@ -137,8 +138,7 @@ TEST(ModuleSettings, StoredValuesOutsideTheirRangeAreForcedOnReadAndItsEdgesKept
             if (done[i] || !keys.insert(cases[i].key).second) continue;
             done[i] = true;
             inRound.push_back(&cases[i]);
-            script += std::string("pref Gaugewren ") + cases[i].key + " " + cases[i].type + " " +
-                      cases[i].stored + "\n";
+            script += gw::test::ModulePref(cases[i].key, cases[i].type, cases[i].stored);
         }
         const SessionRun run = RunSession(script + "start\nquit\n");
         ASSERT_EQ(run.exitCode, 0) << run.describe();

@@ -1,6 +1,8 @@
 // The tool as a person uses it, through session scripts: what reaches the host's preferences,
 // the Info panel and the cursor, what is redrawn, and how long finished measurements stay.
+#include "tests/support/draw_records.h"
 #include "tests/support/session_log.h"
+#include "tests/support/session_scripts.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +18,15 @@ using gw::test::RunSession;
 using gw::test::SessionRun;
 
 // A document the view shows at zoom 1: view pixel (h, v) is artwork point (h, 400 - v).
-const std::string kDocument = "new 400 400\nview 400 400 zoom 1 origin 0 0\n";
-const std::string kTool = "tool \"Gaugewren Tool\"\n";
+const std::string kDocument = std::string("new 400 400\n") + gw::test::kPageView;
+const std::string kTool = gw::test::kGaugewrenTool;
 // Separates the parts of a script whose records a test compares.
 const std::string kMark = "dump prefs\n";
 
 std::string Settings(std::initializer_list<std::pair<const char*, int>> values) {
     std::string lines;
     for (const auto& [key, value] : values)
-        lines += std::string("pref Gaugewren ") + key + " int " + std::to_string(value) + "\n";
+        lines += gw::test::ModulePref(key, value);
     return lines;
 }
 
@@ -57,26 +59,16 @@ std::vector<QJsonObject> HostWrites(const std::vector<QJsonObject>& records) {
 
 // A line drawn between the two view points, either way round.
 bool DrawsLine(const std::vector<QJsonObject>& records, int h1, int v1, int h2, int v2) {
-    for (const QJsonObject& draw : Of(records, "draw")) {
-        for (const QJsonValue& value : draw.value("ops").toArray()) {
-            const QJsonObject op = value.toObject();
-            if (op.value("op").toString() != "line") continue;
-            const int a = op.value("h1").toInt(), b = op.value("v1").toInt();
-            const int c = op.value("h2").toInt(), d = op.value("v2").toInt();
-            if ((a == h1 && b == v1 && c == h2 && d == v2) ||
-                (a == h2 && b == v2 && c == h1 && d == v1))
-                return true;
-        }
-    }
+    for (const QJsonObject& draw : Of(records, "draw"))
+        if (!gw::test::LinesBetween(draw, h1, v1, h2, v2).isEmpty() ||
+            !gw::test::LinesBetween(draw, h2, v2, h1, v1).isEmpty())
+            return true;
     return false;
 }
 
 bool DrawsText(const std::vector<QJsonObject>& records, const QString& text) {
     for (const QJsonObject& draw : Of(records, "draw"))
-        for (const QJsonValue& value : draw.value("ops").toArray())
-            if (value.toObject().value("op").toString() == "text" &&
-                value.toObject().value("text").toString() == text)
-                return true;
+        if (!gw::test::Texts(draw, text).isEmpty()) return true;
     return false;
 }
 
@@ -85,12 +77,8 @@ std::vector<std::pair<int, int>> LabelCentres(const std::vector<QJsonObject>& re
     std::vector<std::pair<int, int>> centres;
     const std::vector<QJsonObject> draws = Of(records, "draw");
     if (draws.empty()) return centres;
-    for (const QJsonValue& value : draws.back().value("ops").toArray()) {
-        const QJsonObject op = value.toObject();
-        if (op.value("op").toString() != "frame-rect") continue;
-        const QJsonArray r = op.value("rect").toArray();
-        centres.emplace_back((r[0].toInt() + r[2].toInt()) / 2, (r[1].toInt() + r[3].toInt()) / 2);
-    }
+    for (const QJsonArray& rect : gw::test::FrameRects(draws.back()))
+        centres.push_back(gw::test::Centre(rect));
     return centres;
 }
 

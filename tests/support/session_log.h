@@ -2,9 +2,7 @@
 // Runs session scripts through `gaugewren-host run SCRIPT --log FILE` and reads the observation
 // log back. Each run gets a fresh working folder (scripts name their files relative to it) and
 // a fresh configuration folder, so no test sees another's preferences or the user's own.
-//
-// Tests that use this depend on the gaugewren-host target:
-//   add_dependencies(my_test gaugewren-host)
+// Linking gw_test_support makes a test wait for the host and the module to be built.
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,30 +1,6 @@
-#include "draw_log.h"
-
-#include <QJsonArray>
+#include "tests/support/draw_records.h"
 
 namespace gw::test {
-
-SessionRun RunOnDrawing(const std::string& drawing, const std::string& prefs,
-                        const std::string& body) {
-    const std::string script = prefs +
-                               "start\n"
-                               "open drawing.svg\n"
-                               "view 400 400 zoom 1 origin 0 0\n"
-                               "tool \"Gaugewren Tool\"\n" +
-                               body + "quit\n";
-    SessionOptions options;
-    options.files = {{"drawing.svg", drawing}};
-    return RunSession(script, options);
-}
-
-std::string ShapesDrawing() {
-    return R"(<svg xmlns="http://www.w3.org/2000/svg" width="400pt" height="400pt" viewBox="0 0 400 400">
-  <path id="level" d="M 50 100 L 250 100" fill="none" stroke="#000"/>
-  <path id="arch" d="M 50 300 C 100 200 200 200 250 300" fill="none" stroke="#000"/>
-  <path id="wave" d="M 280 250 C 300 200 340 200 340 250 C 340 300 380 300 390 250" fill="none" stroke="#000"/>
-</svg>
-)";
-}
 
 QJsonObject LastViewDraw(const SessionRun& run) {
     const QList<QJsonObject> draws = run.events("draw");
@@ -33,11 +9,15 @@ QJsonObject LastViewDraw(const SessionRun& run) {
     return {};
 }
 
-QList<QJsonObject> Ops(const QJsonObject& draw, const char* op) {
+QList<QJsonObject> Ops(const QJsonArray& ops, const char* op) {
     QList<QJsonObject> found;
-    for (const QJsonValue& value : draw.value("ops").toArray())
+    for (const QJsonValue& value : ops)
         if (value.toObject().value("op").toString() == op) found.push_back(value.toObject());
     return found;
+}
+
+QList<QJsonObject> Ops(const QJsonObject& draw, const char* op) {
+    return Ops(draw.value("ops").toArray(), op);
 }
 
 int Int(const QJsonObject& op, const char* field) {
@@ -75,6 +55,17 @@ int IconsAt(const QJsonObject& draw, int resource, int h, int v) {
         if (Int(icon, "resource") == resource && Int(icon, "h") == h && Int(icon, "v") == v)
             ++count;
     return count;
+}
+
+QList<QJsonArray> FrameRects(const QJsonObject& draw) {
+    QList<QJsonArray> rects;
+    for (const QJsonObject& frame : Ops(draw, "frame-rect"))
+        rects.push_back(frame.value("rect").toArray());
+    return rects;
+}
+
+std::pair<int, int> Centre(const QJsonArray& rect) {
+    return {(rect[0].toInt() + rect[2].toInt()) / 2, (rect[1].toInt() + rect[3].toInt()) / 2};
 }
 
 } // namespace gw::test
