@@ -148,14 +148,6 @@ std::optional<doc::Gradient> readGradient(const XmlElement& element, const Eleme
         g.fy = read.coordinate("fy", Axis::Y, g.cy);
         g.fr = std::max(0.0, read.coordinate("fr", Axis::Diagonal, 0));
         if (g.r < 0) return std::nullopt;
-        // A focus outside the circle is moved onto its edge, just inside, so the gradient stays
-        // a cone of circles rather than turning inside out.
-        const double away = std::hypot(g.fx - g.cx, g.fy - g.cy), limit = g.r * 0.999;
-        if (away > limit && away > 0) {
-            g.fx = g.cx + (g.fx - g.cx) * limit / away;
-            g.fy = g.cy + (g.fy - g.cy) * limit / away;
-        }
-        g.fr = std::min(g.fr, g.r);
     }
 
     Geom::Affine toUser = Geom::identity();

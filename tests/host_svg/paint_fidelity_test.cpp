@@ -99,6 +99,18 @@ const Fixture kFixtures[] = {
         <g opacity="0.8"><rect x="5" y="5" width="90" height="40" fill="url(#g)"/>
           <g opacity="0.5"><rect x="5" y="55" width="40" height="40" fill="#0f08"/>
           <rect x="30" y="60" width="60" height="30" fill="rgba(255,0,0,0.5)"/></g></g>)~"},
+    {"paints that cannot be a gradient: no stops, one stop, no height, no such id, a focus "
+     "outside",
+     R"~(<linearGradient id="none"/><linearGradient id="one"><stop offset="0.3"
+          stop-color="#f80"/></linearGradient><linearGradient id="g"><stop offset="0"
+          stop-color="#0f0"/><stop offset="1" stop-color="#00f"/></linearGradient>
+        <radialGradient id="far" xlink:href="#g" fx="1.5" fy="0.5"/>
+        <rect x="5" y="5" width="40" height="40" fill="url(#none) #f00"/>
+        <rect x="55" y="5" width="40" height="40" fill="url(#one)"/>
+        <path d="M5 55H95" stroke="url(#g)" stroke-width="8"/>
+        <path d="M5 65H95" stroke="url(#g) #f0f" stroke-width="8"/>
+        <rect x="5" y="75" width="40" height="20" fill="url(#gone)"/>
+        <rect x="55" y="75" width="40" height="20" fill="url(#far)"/>)~"},
 };
 
 TEST(PaintFidelity, GradientsAndOpacityPaintAsAnIndependentRendererDoes) {

@@ -77,8 +77,8 @@ TEST(PaintImport, GradientsAreReadAlongTheirChainsAndPlacedOnTheArt) {
              const Gradient& g = *a.fillGradient;
              EXPECT_EQ(g.kind, Gradient::Kind::Radial);
              EXPECT_EQ(g.spread, Gradient::Spread::Repeat);
-             EXPECT_LT(std::hypot(g.fx - g.cx, g.fy - g.cy), g.r) << "focus kept inside";
-             EXPECT_GT(g.fx, 0.99);
+             EXPECT_EQ(g.fx, 2) << "a focus outside makes a cone: it stays where it is";
+             EXPECT_EQ(g.fy, 0.5);
          }},
         {R"~(<rect id="a" width="10" height="10" fill="url(#loop1)"/>)~",
          [](const Appearance& a, const Art&) {
