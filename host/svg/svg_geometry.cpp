@@ -1,11 +1,11 @@
 #include "host/svg/svg_geometry.h"
 
+#include "host/svg/svg_path_data.h"
 #include "host/svg/svg_values.h"
 
 #include <2geom/bezier-curve.h>
 #include <2geom/elliptical-arc.h>
 #include <2geom/path-sink.h>
-#include <2geom/svg-path-parser.h>
 
 #include <algorithm>
 #include <cctype>
@@ -82,13 +82,9 @@ std::string describePathError(std::string_view d) {
 // `error` saying where the rest was given up.
 void readPathData(const XmlElement& e, Geom::PathSink& sink, std::string& error) {
     const std::string* d = e.attribute("d");
-    if (!d) return;
-    try {
-        Geom::parse_svg_path(d->c_str(), sink);
-    } catch (const Geom::SVGPathParseError&) {
-        sink.flush();
-        error = "bad path data: " + describePathError(*d);
-    }
+    if (!d || readSvgPathData(*d, sink)) return;
+    sink.flush();
+    error = "bad path data: " + describePathError(*d);
 }
 
 std::optional<Geom::PathVector> parsePathData(const XmlElement& e, std::string& error) {
