@@ -5,6 +5,7 @@
 #include "host/svg/svg_geometry.h"
 #include "host/svg/svg_names.h"
 #include "host/svg/svg_page.h"
+#include "host/svg/svg_paint.h"
 #include "host/svg/svg_source.h"
 #include "host/svg/svg_style.h"
 #include "host/svg/svg_values.h"
@@ -252,6 +253,28 @@ class Exporter {
     }
 
   private:
+    // Style declarations for what the path style has no word for; gradients are written out
+    // first as elements of their own, so this comes before the art's element starts.
+    std::string appearanceStyle(const Art& art) {
+        const doc::Appearance& a = art.appearance();
+        std::string out;
+        auto add = [&](const std::string& declaration) { out += ";" + declaration; };
+        auto paint = [&](const char* property, const std::optional<doc::Gradient>& gradient,
+                         const doc::Color& standIn) {
+            const std::string id = freshId("gw-gradient-");
+            writeGradient(writer_, id, *gradient, ctm_);
+            add(std::string(property) + ":url(#" + id + ") " + hexColorText(standIn));
+        };
+        if (art.style().fill && a.fillGradient)
+            paint("fill", a.fillGradient, art.style().fillColor);
+        if (art.style().stroke && a.strokeGradient)
+            paint("stroke", a.strokeGradient, art.style().strokeColor);
+        if (a.fillOpacity != 1) add("fill-opacity:" + formatNumber(a.fillOpacity));
+        if (a.strokeOpacity != 1) add("stroke-opacity:" + formatNumber(a.strokeOpacity));
+        if (a.opacity != 1) add("opacity:" + formatNumber(a.opacity));
+        return out;
+    }
+
     void writeCommon(const Art& art) {
         if (!art.svgId().empty()) writer_.writeAttribute("id", q(art.svgId()));
         if (!art.name().empty()) writer_.writeAttribute(ns::kInkscape, "label", q(art.name()));
@@ -259,10 +282,11 @@ class Exporter {
             writer_.writeAttribute(ns::kSodipodi, "insensitive", "true");
     }
 
-    void writePathAttributes(const Art& art) {
+    void writePathAttributes(const Art& art, const std::string& appearance = {}) {
         const auto [d, corners] = pathText(art);
         writer_.writeAttribute("d", q(d));
-        writer_.writeAttribute("style", q(styleText(art.style(), art.has(doc::attr::Hidden))));
+        writer_.writeAttribute("style",
+                               q(styleText(art.style(), art.has(doc::attr::Hidden)) + appearance));
         if (art.type() == ArtType::CompoundPath)
             writer_.writeAttribute(ns::kGaugewren, "compound", "1");
         if (!corners.empty()) writer_.writeAttribute(ns::kGaugewren, "corners", q(corners));
@@ -272,17 +296,21 @@ class Exporter {
     void writeArt(const Art& art) {
         switch (art.type()) {
         case ArtType::Path:
-        case ArtType::CompoundPath:
+        case ArtType::CompoundPath: {
+            const std::string appearance = appearanceStyle(art);
             writer_.writeEmptyElement(ns::kSvg, "path");
             writeCommon(art);
-            writePathAttributes(art);
+            writePathAttributes(art, appearance);
             break;
+        }
         case ArtType::Group:
         case ArtType::PluginArt: {
             const bool plugin = art.type() == ArtType::PluginArt;
+            std::string style =
+                (art.has(doc::attr::Hidden) ? ";display:none" : "") + appearanceStyle(art);
             writer_.writeStartElement(ns::kSvg, "g");
             writeCommon(art);
-            if (art.has(doc::attr::Hidden)) writer_.writeAttribute("style", "display:none");
+            if (!style.empty()) writer_.writeAttribute("style", q(style.substr(1)));
             if (plugin) {
                 writer_.writeAttribute(ns::kGaugewren, "plugin-art", "1");
                 writer_.writeAttribute(ns::kGaugewren, "source", q(art.content().pluginSource));
@@ -381,9 +409,11 @@ class Exporter {
         const doc::TextData& text = frame.text();
         const float size = doc_.fontSize(&frame);
         std::string style = styleText(frame.style(), frame.has(doc::attr::Hidden));
+        const std::string appearance = appearanceStyle(frame);
         if (text.orientation == 1) style += ";writing-mode:vertical-rl";
         if (text.kind == doc::TextKind::Area)
             style += ";shape-inside:url(#" + frameIds_.at(&frame) + ")";
+        style += appearance;
 
         // No indentation inside text: with preserved spaces it would become part of the text.
         const bool formatting = writer_.autoFormatting();

@@ -1,5 +1,6 @@
 #include "host/svg/svg_paint.h"
 
+#include "host/svg/svg_names.h"
 #include "host/svg/svg_page.h"
 #include "host/svg/svg_values.h"
 
@@ -166,14 +167,14 @@ std::optional<doc::Gradient> readGradient(const XmlElement& element, const Eleme
     return g;
 }
 
-void writeGradient(QXmlStreamWriter& writer, const std::string& prefix, const std::string& id,
-                   const doc::Gradient& g, const Geom::Affine& userToArt) {
+void writeGradient(QXmlStreamWriter& writer, const std::string& id, const doc::Gradient& g,
+                   const Geom::Affine& userToArt) {
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
     auto attribute = [&](const char* name, double value) {
         writer.writeAttribute(name, text(formatNumber(value)));
     };
     const bool linear = g.kind == doc::Gradient::Kind::Linear;
-    writer.writeStartElement(text(prefix + (linear ? "linearGradient" : "radialGradient")));
+    writer.writeStartElement(ns::kSvg, linear ? "linearGradient" : "radialGradient");
     writer.writeAttribute("id", text(id));
     writer.writeAttribute("gradientUnits", "userSpaceOnUse");
     static constexpr const char* kSpreads[] = {"pad", "reflect", "repeat"};
@@ -193,11 +194,13 @@ void writeGradient(QXmlStreamWriter& writer, const std::string& prefix, const st
     }
     const Geom::Affine m = toAffine(g.toArtwork) * userToArt.inverse();
     std::string transform = "matrix(";
-    for (int i = 0; i < 6; ++i)
-        transform += (i ? " " : "") + formatNumber(m[i]);
+    for (int i = 0; i < 6; ++i) {
+        if (i) transform += ' ';
+        transform += formatNumber(m[i]);
+    }
     writer.writeAttribute("gradientTransform", text(transform + ")"));
     for (const doc::GradientStop& stop : g.stops) {
-        writer.writeEmptyElement(text(prefix + "stop"));
+        writer.writeEmptyElement(ns::kSvg, "stop");
         attribute("offset", stop.offset);
         writer.writeAttribute("stop-color", text(hexColorText(stop.color)));
         if (stop.opacity != 1) attribute("stop-opacity", stop.opacity);

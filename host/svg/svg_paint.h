@@ -35,9 +35,9 @@ std::optional<doc::Gradient> readGradient(const XmlElement& element, const Eleme
                                           const StyleSheet& sheet, const GradientPlace& place);
 
 // A gradient element, its stops written out, that paints `g` in the user space `userToArt` maps
-// to artwork; `prefix` is the SVG namespace's ("" or "svg:"). For a gradient the art took along.
-void writeGradient(QXmlStreamWriter& writer, const std::string& prefix, const std::string& id,
-                   const doc::Gradient& g, const Geom::Affine& userToArt);
+// to artwork: for a gradient the art took along, or art written anew.
+void writeGradient(QXmlStreamWriter& writer, const std::string& id, const doc::Gradient& g,
+                   const Geom::Affine& userToArt);
 
 // One flat colour that stands for the gradient where only a colour can be shown.
 doc::Color meanColor(const doc::Gradient& gradient);

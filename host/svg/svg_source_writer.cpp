@@ -394,19 +394,17 @@ class SourceWriter {
         }
         // A gradient the art took along is written anew beside it, where the file's still
         // paints what else refers to it.
-        const std::string svgPrefix =
-            e.qualifiedName.substr(0, e.qualifiedName.size() - e.name.size());
         const doc::Appearance& paint = art.appearance();
         static const doc::Appearance plain;
         const doc::Appearance& before = was.appearance ? *was.appearance : plain;
         std::string movedFill, movedStroke;
         if (paint.fillGradient && paint.fillGradient != before.fillGradient) {
             movedFill = fresh_.freshId("gw-gradient-");
-            writeGradient(writer_, svgPrefix, movedFill, *paint.fillGradient, link.ctm);
+            writeGradient(writer_, movedFill, *paint.fillGradient, link.ctm);
         }
         if (paint.strokeGradient && paint.strokeGradient != before.strokeGradient) {
             movedStroke = fresh_.freshId("gw-gradient-");
-            writeGradient(writer_, svgPrefix, movedStroke, *paint.strokeGradient, link.ctm);
+            writeGradient(writer_, movedStroke, *paint.strokeGradient, link.ctm);
         }
         if (!(art.style() == was.style)) {
             // Lengths go back to the element's own units. What our style does not say

@@ -1,6 +1,7 @@
 // Saving a drawing read from a file writes back what the host does not model, and rewrites only
 // what the person changed, where it stands.
 #include "host/svg/svg_export.h"
+#include "host/svg/svg_page.h"
 #include "svg_test_support.h"
 
 namespace gw::svg {
@@ -99,6 +100,39 @@ TEST(SvgKeepOnSave, ChangesAreWrittenInPlaceAndTheRestKept) {
     EXPECT_EQ(byId(*again, "new")->anchors(), added->anchors());
     EXPECT_EQ(again->findById("p"), nullptr);
     EXPECT_NE(again->layerByTitle("Measures"), nullptr);
+}
+
+// Text and <use> the person changed are written anew; their gradients and opacity go with them.
+TEST(SvgKeepOnSave, ArtWrittenAnewKeepsItsGradientsAndOpacity) {
+    auto document = load(testing::drawing(R"~(<defs><radialGradient id="g" r="0.4"
+        spreadMethod="reflect"><stop offset="0" stop-color="#f00"/><stop offset="1"
+        stop-color="#00f" stop-opacity="0.5"/></radialGradient></defs>
+        <rect id="r" width="10" height="10" fill="#0f0"/>
+        <use id="u" href="#r" opacity="0.5"/>
+        <text id="t" x="10" y="50" font-size="20" fill="url(#g)" fill-opacity="0.7"
+          style="opacity:0.8">Text</text>)~"));
+    ASSERT_TRUE(document);
+    doc::Art* use = byId(*document, "u");
+    doc::Art* text = byId(*document, "t");
+    document->transform(use, doc::Matrix::translation(20, 0));
+    document->transform(text, doc::Matrix::translation(0, -5));
+    document->setTextContents(text, "Other");
+
+    auto again = load(exportSvg(*document));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(byId(*again, "u")->appearance().opacity, 0.5f);
+    const doc::Appearance& was = text->appearance();
+    const doc::Appearance& now = byId(*again, "t")->appearance();
+    EXPECT_EQ(now.opacity, was.opacity);
+    EXPECT_EQ(now.fillOpacity, was.fillOpacity);
+    ASSERT_TRUE(now.fillGradient);
+    EXPECT_EQ(now.fillGradient->spread, doc::Gradient::Spread::Reflect);
+    EXPECT_EQ(now.fillGradient->stops, was.fillGradient->stops);
+    const Geom::Point centre = Geom::Point(now.fillGradient->cx, now.fillGradient->cy) *
+                               toAffine(now.fillGradient->toArtwork);
+    const Geom::Point wasCentre = Geom::Point(was.fillGradient->cx, was.fillGradient->cy) *
+                                  toAffine(was.fillGradient->toArtwork);
+    EXPECT_NEAR(Geom::distance(centre, wasCentre), 0, 1e-4);
 }
 
 // An element left out on reading is still the person's: it is saved as it was.
