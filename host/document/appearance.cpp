@@ -5,6 +5,20 @@ namespace gw::doc {
 void transformAppearance(Appearance& appearance, const Matrix& m) {
     for (auto* gradient : {&appearance.fillGradient, &appearance.strokeGradient})
         if (*gradient) (*gradient)->toArtwork = (*gradient)->toArtwork.then(m);
+    if (appearance.clip) appearance.clip->toArtwork = appearance.clip->toArtwork.then(m);
+    if (appearance.mask) {
+        appearance.mask->art.toArtwork = appearance.mask->art.toArtwork.then(m);
+        appearance.mask->regionToArtwork = appearance.mask->regionToArtwork.then(m);
+    }
+    if (appearance.markers) {
+        Matrix linear = m;
+        linear.tx = linear.ty = 0;
+        appearance.markers->userLinear = appearance.markers->userLinear.then(linear);
+    }
+    if (appearance.picture) {
+        appearance.picture->toArtwork = appearance.picture->toArtwork.then(m);
+        appearance.picture->viewportToArtwork = appearance.picture->viewportToArtwork.then(m);
+    }
 }
 
 } // namespace gw::doc

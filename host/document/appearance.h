@@ -1,7 +1,9 @@
 #pragma once
-// Paint a drawing asks for beyond the path style's flat colours: gradients and opacity. Held in
-// artwork coordinates beside the art, so that art moved or turned takes its paint along.
+// What a drawing asks of its art beyond the path style's flat colours: gradients, opacity,
+// clipping, masks, markers and pictures. Held in artwork coordinates beside the art, so that
+// art moved or turned takes it along.
 
+#include "host/document/art_effects.h"
 #include "host/document/style.h"
 #include "host/document/types.h"
 
@@ -39,6 +41,10 @@ struct Appearance {
     float strokeOpacity = 1;
     // The art with everything it holds, fill and stroke together, composited as one.
     float opacity = 1;
+    std::optional<Clip> clip;
+    std::optional<Mask> mask;
+    std::optional<Markers> markers; // paths only
+    std::optional<Picture> picture; // on the path that frames it
     bool operator==(const Appearance&) const = default;
 
     bool plain() const { return *this == Appearance{}; }

@@ -187,8 +187,9 @@ class Document {
     void setAnchorSelection(Art* path, std::size_t index, AnchorSelection state);
 
     // Points and handles move; point text's matrix composes (area and path text follow their
-    // path); gradients move with the art; strokes scale by strokeScale. Refused (false, nothing
-    // changed) when a point, text placement or stroke would leave what the model can represent.
+    // path); what the appearance places moves with the art; strokes scale by strokeScale. Refused
+    // (false, nothing changed) when a point, text placement or stroke would leave what the model
+    // can represent.
     bool transform(Art* art, const Matrix& m, double strokeScale = 1);
 
     void setTextContents(Art* frame, std::string_view utf8);

@@ -1,6 +1,8 @@
 #include "host/rendering/artwork_painter.h"
 
 #include "host/rendering/art_in_view.h"
+#include "host/rendering/art_outline.h"
+#include "host/rendering/effects_painting.h"
 #include "host/rendering/paint_brush.h"
 #include "host/runtime/dialogs/drawer_port.h"
 #include "host/runtime/host.h"
@@ -30,37 +32,6 @@ constexpr int kMaxNestedComposites = 8;
 // Glyph outlines are made at this pixel size and scaled to the text's size, so that sizes
 // between whole pixels and very small ones keep their proportions.
 constexpr int kReferencePixelSize = 100;
-
-QPointF pointOf(doc::ArtPoint p) {
-    return {p.x, p.y};
-}
-
-void addOutline(QPainterPath& path, const doc::Art& art) {
-    const auto& anchors = art.anchors();
-    if (anchors.empty()) return;
-    path.moveTo(pointOf(anchors.front().point));
-    const std::size_t n = anchors.size();
-    const std::size_t segments = art.closed() ? n : n - 1;
-    for (std::size_t i = 0; i < segments; ++i) {
-        const doc::Anchor& from = anchors[i];
-        const doc::Anchor& to = anchors[(i + 1) % n];
-        path.cubicTo(pointOf(from.out), pointOf(to.in), pointOf(to.point));
-    }
-    if (art.closed()) path.closeSubpath();
-}
-
-// A path's outline, or a compound path's outlines together, in artwork points.
-QPainterPath shapeOf(const doc::Art& art) {
-    QPainterPath path;
-    if (art.type() == doc::ArtType::CompoundPath) {
-        for (auto& child : art.children())
-            if (child->type() == doc::ArtType::Path) addOutline(path, *child);
-    } else {
-        addOutline(path, art);
-    }
-    path.setFillRule(art.style().evenOdd ? Qt::OddEvenFill : Qt::WindingFill);
-    return path;
-}
 
 QPen penOf(const doc::PathStyle& style, const QBrush& brush) {
     QPen pen(brush, style.strokeWidth);
@@ -216,6 +187,7 @@ ArtworkPainter::ArtworkPainter(const doc::Document& document, const doc::Documen
 // test down to their members; text is painted whatever its estimated bounds say.
 bool ArtworkPainter::mayShow(const doc::Art& art) const {
     if (culling_) return culling_->includes(art);
+    if (!cull_ || art.appearance().markers) return true; // markers reach past the path
     return mayShowIn(document_, art, shown_, view_.zoom());
 }
 
@@ -262,56 +234,77 @@ void ArtworkPainter::paint(QPainter& painter, const QRect& area) const {
     painter.restore();
 }
 
+ArtworkPainter::ArtworkPainter(const doc::Document& content, const ArtworkPainter& outer)
+    : document_(content), view_(outer.view_), culling_(nullptr), shown_(outer.shown_),
+      composites_(outer.composites_), cull_(false) {}
+
 void ArtworkPainter::paintArt(QPainter& painter, const doc::Art& art) const {
     if (art.has(doc::attr::Hidden) || !mayShow(art)) return;
-    const float opacity = art.appearance().opacity;
-    if (opacity >= 1) {
+    const doc::Appearance& look = art.appearance();
+    const float opacity = look.opacity;
+    if (!(opacity > 0)) return;
+    if (look.clip) {
+        painter.save();
+        painter.setClipPath(clipRegion(*look.clip), Qt::IntersectClip);
+    }
+    const bool apart = composites_ < kMaxNestedComposites;
+    ++composites_;
+    if (look.mask && apart) {
+        paintMasked(painter, art, *look.mask, opacity);
+    } else if (opacity >= 1) {
         paintContent(painter, art);
-    } else if (!(opacity > 0)) {
-        return;
-    } else if (paintsSeveral(art) && composites_ < kMaxNestedComposites) {
-        ++composites_;
-        paintComposited(painter, art, opacity);
-        --composites_;
+    } else if (paintsSeveral(art) && apart) {
+        if (auto layer = paintApart(painter, art)) layOn(painter, *layer, opacity);
     } else {
         painter.save();
         painter.setOpacity(painter.opacity() * opacity);
         paintContent(painter, art);
         painter.restore();
     }
+    --composites_;
+    if (look.clip) painter.restore();
 }
 
-// Painted apart at the device's resolution, then laid on at its opacity: where its parts
-// overlap, the art shows as one, not the sum of its parts.
-void ArtworkPainter::paintComposited(QPainter& painter, const doc::Art& art, float opacity) const {
+// Painted apart at the device's resolution, to be laid on at an opacity or through a mask:
+// where its parts overlap, the art shows as one, not the sum of its parts.
+std::optional<ArtworkPainter::Apart> ArtworkPainter::paintApart(QPainter& painter,
+                                                                const doc::Art& art) const {
     const QPaintDevice* device = painter.device();
     const double ratio = device ? device->devicePixelRatioF() : 1;
     QRectF area =
         device ? QRectF(0, 0, device->width() * ratio, device->height() * ratio) : QRectF();
     const QTransform toDevice = painter.deviceTransform();
     if (painter.hasClipping()) area &= toDevice.mapRect(painter.clipBoundingRect());
-    if (const std::optional<doc::ArtRect> box = document_.bounds(&art)) {
+    if (const std::optional<doc::ArtRect> box = document_.bounds(&art);
+        box && !art.appearance().markers) {
         const double reach = strokeReach(art);
         const QRectF shape(QPointF(box->left - reach, box->bottom - reach),
                            QPointF(box->right + reach, box->top + reach));
         area &= toDevice.mapRect(shape.normalized()).adjusted(-2, -2, 2, 2);
     }
-    const QRect pixels = area.toAlignedRect();
-    if (pixels.isEmpty()) return;
-    QImage layer(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    if (layer.isNull()) return; // too large to allocate: leave it out rather than fail
-    layer.fill(Qt::transparent);
-    {
-        QPainter apart(&layer);
-        apart.setRenderHints(painter.renderHints());
-        apart.setTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
-        paintContent(apart, art);
-    }
-    layer.setDevicePixelRatio(ratio);
+    Apart layer;
+    layer.pixels = area.toAlignedRect();
+    if (layer.pixels.isEmpty()) return std::nullopt;
+    layer.image = QImage(layer.pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.image.isNull()) return std::nullopt; // too large to allocate: left out, no failure
+    layer.image.fill(Qt::transparent);
+    layer.ratio = ratio;
+    layer.toPixels =
+        toDevice * QTransform::fromTranslate(-layer.pixels.left(), -layer.pixels.top());
+    QPainter p(&layer.image);
+    p.setRenderHints(painter.renderHints());
+    p.setTransform(layer.toPixels);
+    paintContent(p, art);
+    return layer;
+}
+
+void ArtworkPainter::layOn(QPainter& painter, Apart& layer, float opacity) {
+    layer.image.setDevicePixelRatio(layer.ratio);
     painter.save();
     painter.setWorldTransform(QTransform());
     painter.setOpacity(painter.opacity() * opacity);
-    painter.drawImage(QPointF(pixels.left() / ratio, pixels.top() / ratio), layer);
+    painter.drawImage(QPointF(layer.pixels.left() / layer.ratio, layer.pixels.top() / layer.ratio),
+                      layer.image);
     painter.restore();
 }
 
@@ -323,6 +316,8 @@ void ArtworkPainter::paintContent(QPainter& painter, const doc::Art& art) const 
     case doc::ArtType::Path:
     case doc::ArtType::CompoundPath:
         paintShape(painter, shapeOf(art), art);
+        if (const auto& picture = art.appearance().picture) paintPicture(painter, *picture);
+        if (const auto& markers = art.appearance().markers) paintMarkers(painter, art, *markers);
         break;
     case doc::ArtType::PluginArt:
         if (const doc::Art* result = art.resultGroup()) paintArt(painter, *result);

@@ -4,9 +4,11 @@
 
 #include "host/document/document.h"
 
+#include <QImage>
 #include <QRect>
 #include <QTransform>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -32,19 +34,38 @@ class ArtworkPainter {
     void paint(QPainter& painter, const QRect& area) const;
 
   private:
+    // The art a clip path, mask or marker holds, in the outer painter's view; nothing culled.
+    ArtworkPainter(const doc::Document& content, const ArtworkPainter& outer);
+
     bool mayShow(const doc::Art& art) const;
     std::vector<const doc::Art*> membersToPaint(const doc::Art& container) const;
     void paintArt(QPainter& painter, const doc::Art& art) const;
-    void paintComposited(QPainter& painter, const doc::Art& art, float opacity) const;
     void paintContent(QPainter& painter, const doc::Art& art) const; // its opacity aside
     void paintChildren(QPainter& painter, const doc::Art& container) const;
     void paintText(QPainter& painter, const doc::Art& frame) const;
+
+    // The art's content painted offscreen over the device pixels it may cover.
+    struct Apart {
+        QImage image;
+        QRect pixels;     // where on the device
+        double ratio = 1; // device pixels per logical one
+        QTransform toPixels;
+    };
+    std::optional<Apart> paintApart(QPainter& painter, const doc::Art& art) const;
+    static void layOn(QPainter& painter, Apart& layer, float opacity);
+
+    // What the appearance asks beyond paint (effects_painting.cpp).
+    void paintPlaced(QPainter& painter, const doc::PlacedArt& placed) const;
+    void paintMasked(QPainter& painter, const doc::Art& art, const doc::Mask& mask,
+                     float opacity) const;
+    void paintMarkers(QPainter& painter, const doc::Art& path, const doc::Markers& markers) const;
 
     const doc::Document& document_;
     const doc::DocumentView& view_;
     const ArtInView* culling_;
     mutable doc::ArtRect shown_; // the area being painted, in artwork points
     mutable int composites_ = 0; // art being painted apart, one inside the other
+    bool cull_ = true;
 };
 
 // Has the host send the annotators' draw message for the whole view onto the painter, over the

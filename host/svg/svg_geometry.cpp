@@ -13,8 +13,6 @@
 
 namespace gw::svg {
 
-namespace {
-
 std::optional<double> numberAttribute(const XmlElement& e, const char* name, double fallback,
                                       std::string& error) {
     const std::string* text = e.attribute(name);
@@ -28,6 +26,8 @@ std::optional<double> numberAttribute(const XmlElement& e, const char* name, dou
     }
     return length->value * *perUnit;
 }
+
+namespace {
 
 // Why lib2geom refused the path data, for the message: an unexpected character, a command
 // with the wrong count of numbers, or no moveto first.

@@ -28,6 +28,11 @@ struct Cubic {
 // points), each exactly as long as its part of the arc.
 std::vector<Cubic> arcToCubics(const Geom::EllipticalArc& arc);
 
+// An attribute's number or absolute length in user units, `fallback` when it is missing; sets
+// `error` (and returns nullopt) when it is neither.
+std::optional<double> numberAttribute(const XmlElement& e, const char* name, double fallback,
+                                      std::string& error);
+
 // The outline of a path, rect, circle, ellipse, line, polyline or polygon element in its own user
 // units; nullopt for other elements. Sets `error` (and returns nullopt) for unreadable values;
 // path data in error gives the outline up to the error and sets `error` too.

@@ -1,6 +1,7 @@
 #include "host/svg/svg_import.h"
 
 #include "host/svg/svg_geometry.h"
+#include "host/svg/svg_image.h"
 #include "host/svg/svg_page.h"
 #include "host/svg/svg_paint.h"
 #include "host/svg/svg_source.h"
@@ -8,6 +9,7 @@
 #include "host/svg/svg_values.h"
 #include "host/svg/xml_tree.h"
 
+#include <2geom/bezier-curve.h>
 #include <2geom/path.h>
 #include <2geom/transforms.h>
 
@@ -38,12 +40,16 @@ struct SkipElement {
 struct Context {
     Geom::Affine ctm;
     InheritedStyle style;
-    bool copy = false; // inside what a <use> shows: ids stay with the original
+    bool copy = false;        // inside what a <use> shows: ids stay with the original
+    bool clipContent = false; // inside a clip path: outlines by their clip rule
 };
 
 // A drawing that would expand into more art than this, <use> copies counted, is refused
 // before anything is built: a few bytes can otherwise ask for billions of copies.
 constexpr double kMaxObjects = 2'000'000;
+// Clip paths, masks and markers whose art uses others, this deep at most: reading and painting
+// them nests once a level.
+constexpr int kMaxContentDepth = 32;
 
 bool isContainerElement(const XmlElement& e) {
     return e.is("g") || e.is("a") || e.is("switch") || e.is("svg") || e.is("symbol");
@@ -51,8 +57,8 @@ bool isContainerElement(const XmlElement& e) {
 
 bool isDrawable(const XmlElement& e) {
     static const std::unordered_set<std::string> names{
-        "g",       "a",    "switch",   "svg",     "path", "rect", "circle",
-        "ellipse", "line", "polyline", "polygon", "text", "use",  "flowRoot"};
+        "g",    "a",        "switch",  "svg",  "path", "rect",     "circle", "ellipse",
+        "line", "polyline", "polygon", "text", "use",  "flowRoot", "image"};
     return e.prefix.empty() && names.contains(e.name);
 }
 
@@ -71,8 +77,9 @@ std::string attributeOr(const XmlElement& e, std::string_view key, std::string f
 
 class Importer {
   public:
-    Importer(const XmlElement& root, std::string_view file, doc::PageOrigin origin)
-        : root_(root), file_(file), origin_(origin) {}
+    Importer(const XmlElement& root, std::string_view file, doc::PageOrigin origin,
+             std::filesystem::path folder)
+        : root_(root), file_(file), origin_(origin), folder_(std::move(folder)) {}
 
     std::vector<ImportWarning> warnings;
 
@@ -97,6 +104,7 @@ class Importer {
         Context root;
         root.ctm = page_.userToArt;
         root.style = computeStyle(root_, InheritedStyle{}, sheet_).inherited;
+        rootStyle_ = root.style;
         importLayers(root);
         doc_->setCurrentLayer(doc_->layers().back().get());
         doc_->setRecordingUndo(true);
@@ -168,7 +176,6 @@ class Importer {
             if (unpaintedNamed_.insert(feature).second)
                 warn(e, feature, what + " is kept in the file but not shown");
         };
-        if (e.is("image")) note("image", "an image");
         if (e.is("foreignObject")) note("foreignObject", "foreign content");
         if (!style) return;
         auto declared = [&](const char* property) -> const std::string* {
@@ -178,11 +185,7 @@ class Importer {
         for (const Paint* paint : {&style->inherited.fill, &style->inherited.stroke})
             if (auto it = ids_.find(paint->server); it != ids_.end() && it->second->is("pattern"))
                 note("pattern", "a pattern paint");
-        if (declared("clip-path")) note("clip-path", "a clip path");
-        if (declared("mask")) note("mask", "a mask");
         if (declared("filter")) note("filter", "a filter effect");
-        for (const char* marker : {"marker", "marker-start", "marker-mid", "marker-end"})
-            if (declared(marker)) note("marker", "markers");
     }
 
     // ---- what the writer needs of the file ------------------------------------------------
@@ -317,7 +320,7 @@ class Importer {
         doc::DocumentResources res = doc_->resources();
         const auto w = static_cast<float>(page_.width), h = static_cast<float>(page_.height);
         const doc::Artboard page = doc::pageArtboard(w, h, origin_);
-        res.documentRect = page.bounds;
+        res.documentRect = pageRect_ = page.bounds;
         res.artboards = {page};
         if (auto units = fileUnits()) res.rulerUnits = *units;
         const XmlElement* meta = ownMetadata();
@@ -443,6 +446,7 @@ class Importer {
         doc_->setLayerEditable(layer, !isLocked(e));
         doc_->setLayerVisible(layer, !(style.displayNone || style.visibilityHiddenHere));
         importChildren(e, layer->group(), inner);
+        applyEffects(layer->group(), e, style, inner);
     }
 
     // ---- elements ---------------------------------------------------------------------------
@@ -501,6 +505,7 @@ class Importer {
     }
 
     void importReadable(const XmlElement& e, Art* parent, const Context& ctx) {
+        const std::size_t before = parent->children().size();
         if (!isDrawable(e)) {
             if (!ctx.copy) noteUnpainted(e, nullptr);
             return;
@@ -526,9 +531,13 @@ class Importer {
             importFlowRoot(e, parent, style, inner);
         } else if (e.is("use")) {
             importUse(e, parent, style, inner);
+        } else if (e.is("image")) {
+            importImage(e, parent, style, inner);
         } else {
             importShape(e, parent, style, inner);
         }
+        if (parent->children().size() > before)
+            applyEffects(parent->children().back().get(), e, style, inner);
     }
 
     // `box`: the outline's bounds in the element's own user space, measured only when a
@@ -604,6 +613,7 @@ class Importer {
         if (subpaths.empty() && !e.is("path")) return;
         doc::PathStyle pathStyle = toPathStyle(style, ctx.ctm.descrim());
         const doc::Appearance appearance = appearanceOf(e, style, ctx, &pathStyle, box);
+        if (ctx.clipContent) pathStyle.evenOdd = style.inherited.clipEvenOdd;
         Art* art = create(compound ? ArtType::CompoundPath : ArtType::Path, parent, e);
         link(art, e, ctx, parent, false);
         applyCommon(art, e, style, ctx);
@@ -619,6 +629,313 @@ class Importer {
             doc_->setStyle(child, pathStyle);
             doc_->setPath(child, std::move(sub.anchors), sub.closed);
         }
+    }
+
+    // ---- pictures -------------------------------------------------------------------------
+
+    // The frame of the viewport is a path of no paint; the picture rides on it.
+    void importImage(const XmlElement& e, Art* parent, const ElementStyle& style,
+                     const Context& ctx) {
+        std::string error;
+        const auto x = numberAttribute(e, "x", 0, error), y = numberAttribute(e, "y", 0, error);
+        auto size = [&](const char* key) -> std::optional<double> {
+            const std::string* text = e.attribute(key);
+            if (!text || trim(*text) == "auto") return std::nullopt; // the picture's own size
+            const auto v = numberAttribute(e, key, 0, error);
+            if (v && *v < 0) error = "attribute '" + std::string(key) + "' is negative";
+            return v;
+        };
+        const auto width = size("width"), height = size("height");
+        if (!error.empty()) skip(e, "attribute", error);
+        auto loaded = loadImage(hrefOf(e), folder_);
+        if (auto* refusal = std::get_if<ImageRefusal>(&loaded)) {
+            if (!ctx.copy) warn(e, "image", refusal->message + "; the image is kept but not shown");
+            return;
+        }
+        const auto raster = std::get<std::shared_ptr<const doc::Raster>>(std::move(loaded));
+        const double w = width.value_or(raster->width), h = height.value_or(raster->height);
+        if (!(w > 0) || !(h > 0)) return; // shows nothing, as a zero-sized rect
+        const PicturePlacement at = placePicture(attributeOr(e, "preserveAspectRatio"), w, h,
+                                                 raster->width, raster->height);
+        doc::Picture picture;
+        picture.raster = raster;
+        picture.toArtwork = toMatrix(Geom::Affine(w * (at.right - at.left) / raster->width, 0, 0,
+                                                  h * (at.bottom - at.top) / raster->height,
+                                                  *x + w * at.left, *y + h * at.top) *
+                                     ctx.ctm);
+        const Geom::Affine viewport(w, 0, 0, h, *x, *y);
+        picture.viewportToArtwork = toMatrix(viewport * ctx.ctm);
+        picture.clip = at.clip;
+        const auto rendering = style.declared.find("image-rendering");
+        picture.smooth = rendering == style.declared.end() ||
+                         (rendering->second != "optimizeSpeed" && rendering->second != "pixelated");
+        Geom::Path frame(Geom::Point(0, 0) * viewport);
+        for (const Geom::Point corner : {Geom::Point(1, 0), Geom::Point(1, 1), Geom::Point(0, 1)})
+            frame.appendNew<Geom::LineSegment>(corner * viewport);
+        frame.close();
+        auto subpaths = subPathsOf(Geom::PathVector(frame) * ctx.ctm, e);
+        doc::PathStyle unpainted = toPathStyle(style, ctx.ctm.descrim());
+        unpainted.fill = unpainted.stroke = false;
+        Art* art = create(ArtType::Path, parent, e);
+        link(art, e, ctx, parent, false);
+        applyCommon(art, e, style, ctx);
+        doc_->setStyle(art, unpainted);
+        if (!subpaths.empty())
+            doc_->setPath(art, std::move(subpaths[0].anchors), subpaths[0].closed);
+        doc::Appearance appearance = art->appearance();
+        appearance.picture = std::move(picture);
+        doc_->setAppearance(art, appearance);
+    }
+
+    // ---- clip paths, masks, markers --------------------------------------------------------
+
+    // The id of a url(#id) value; nullopt for none or anything else.
+    static std::optional<std::string> urlId(std::string_view value) {
+        value = trim(value);
+        if (!value.starts_with("url(") || !value.ends_with(")")) return std::nullopt;
+        std::string_view inner = trim(value.substr(4, value.size() - 5));
+        if (inner.size() >= 2 && (inner.front() == '\'' || inner.front() == '"') &&
+            inner.back() == inner.front())
+            inner = inner.substr(1, inner.size() - 2);
+        if (!inner.starts_with("#") || inner.size() < 2) return std::nullopt;
+        return std::string(inner.substr(1));
+    }
+
+    // The element a url() names, if it is of the kind wanted; else a warning, and nothing.
+    const XmlElement* referencedEffect(const XmlElement& user, const std::string& value,
+                                       const char* kind, const char* feature, bool warnings) {
+        const auto id = urlId(value);
+        const auto it = id ? ids_.find(*id) : ids_.end();
+        if (it != ids_.end() && it->second->is(kind)) return it->second;
+        if (warnings)
+            warn(user, feature,
+                 "'" + value + "' names no <" + kind + "> in the drawing; shown without it");
+        return nullptr;
+    }
+
+    // What the element's own geometry covers in its user space, strokes aside.
+    Geom::OptRect userBounds(const Art& art, const Geom::Affine& toUser) const {
+        Geom::OptRect box;
+        auto add = [&](const Art& path) {
+            const auto& anchors = path.anchors();
+            const std::size_t n = anchors.size();
+            auto at = [&](doc::ArtPoint p) { return Geom::Point(p.x, p.y) * toUser; };
+            if (n == 1) box.unionWith(Geom::Rect(at(anchors[0].point), at(anchors[0].point)));
+            for (std::size_t i = 0; n > 1 && i < (path.closed() ? n : n - 1); ++i) {
+                const doc::Anchor &a = anchors[i], &b = anchors[(i + 1) % n];
+                box.unionWith(
+                    Geom::CubicBezier(at(a.point), at(a.out), at(b.in), at(b.point)).boundsExact());
+            }
+        };
+        std::vector<const Art*> pending{&art};
+        while (!pending.empty()) {
+            const Art* next = pending.back();
+            pending.pop_back();
+            if (next->has(doc::attr::Hidden)) continue;
+            if (next->type() == ArtType::Path) add(*next);
+            if (next->resultGroup()) pending.push_back(next->resultGroup());
+            if (next->framePath()) pending.push_back(next->framePath());
+            for (auto& child : next->children())
+                pending.push_back(child.get());
+        }
+        return box;
+    }
+
+    // Content coordinates to the user space: the holder's transform, then for objectBoundingBox
+    // units the element's bounds; nullopt when those bounds are empty.
+    std::optional<Geom::Affine> unitsToUser(const XmlElement& holder, const char* unitsAttribute,
+                                            bool boundingBoxByDefault, const Art& art,
+                                            const Context& ctx, bool withTransform) {
+        Geom::Affine place = Geom::identity();
+        if (withTransform) try {
+                place = transformOf(holder);
+            } catch (const SkipElement& bad) {
+                if (!ctx.copy) warnings.push_back(bad.warning);
+            }
+        const std::string units = attributeOr(holder, unitsAttribute);
+        const bool boundingBox =
+            units == "objectBoundingBox" || (units.empty() && boundingBoxByDefault);
+        if (!boundingBox) return place;
+        const Geom::OptRect box = userBounds(art, ctx.ctm.inverse());
+        if (!box || box->width() <= 0 || box->height() <= 0) return std::nullopt;
+        return place * Geom::Affine(box->width(), 0, 0, box->height(), box->left(), box->top());
+    }
+
+    // The holder's children as art of their own, read once. Null inside a reference cycle.
+    std::shared_ptr<const doc::Document> contentOf(const XmlElement& holder, bool clip,
+                                                   const Context& ctx) {
+        // Named once each, wherever they are met: inside other content too.
+        if (auto it = contents_.find(&holder); it != contents_.end()) {
+            if (!it->second && cutContents_.insert(&holder).second)
+                warn(holder, "reference", "is used by its own content; that use is left out");
+            return it->second;
+        }
+        if (contentDepth_ >= kMaxContentDepth) {
+            if (cutContents_.insert(&holder).second)
+                warn(holder, "reference",
+                     "lies more than " + std::to_string(kMaxContentDepth) +
+                         " clip paths, masks or markers deep; that use is left out");
+            return nullptr;
+        }
+        ++contentDepth_;
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{contentDepth_};
+        contents_[&holder] = nullptr;
+        auto content = std::make_unique<doc::Document>();
+        {
+            struct Swap { // the drawing's document comes back however reading ends
+                std::unique_ptr<doc::Document>& a;
+                std::unique_ptr<doc::Document>& b;
+                ~Swap() { std::swap(a, b); }
+            } swap{doc_, content};
+            std::swap(doc_, content);
+            doc::Layer* layer = doc_->insertLayer(nullptr, Placement::AboveAll, holder.name);
+            const ElementStyle style = computeStyle(holder, rootStyle_, sheet_);
+            Context inner;
+            inner.style = style.inherited;
+            inner.copy = true;
+            inner.clipContent = clip;
+            importChildren(holder, layer->group(), inner);
+            if (clip) applyEffects(layer->group(), holder, style, inner);
+            doc_->clearUndo();
+        }
+        std::shared_ptr<const doc::Document> shared(std::move(content));
+        contents_[&holder] = shared;
+        return shared;
+    }
+
+    void applyEffects(Art* art, const XmlElement& e, const ElementStyle& style,
+                      const Context& ctx) {
+        doc::Appearance appearance = art->appearance();
+        const bool warnings = !ctx.copy;
+        if (auto v = style.declared.find("clip-path");
+            v != style.declared.end() && trim(v->second) != "none")
+            if (const XmlElement* clipPath =
+                    referencedEffect(e, v->second, "clipPath", "clip-path", warnings)) {
+                doc::Clip clip; // without content nothing shows: empty bounds in their units
+                const auto place = unitsToUser(*clipPath, "clipPathUnits", false, *art, ctx, true);
+                if (place) {
+                    clip.content = contentOf(*clipPath, true, ctx);
+                    clip.toArtwork = toMatrix(*place * ctx.ctm);
+                }
+                if (!place || clip.content) appearance.clip = clip; // a cycle: unclipped
+            }
+        if (auto v = style.declared.find("mask");
+            v != style.declared.end() && trim(v->second) != "none")
+            if (const XmlElement* mask = referencedEffect(e, v->second, "mask", "mask", warnings))
+                appearance.mask = maskFor(*mask, *art, ctx);
+        if (art->type() == ArtType::Path || art->type() == ArtType::CompoundPath)
+            if (e.is("path") || e.is("line") || e.is("polyline") || e.is("polygon"))
+                appearance.markers = markersFor(e, style, ctx);
+        doc_->setAppearance(art, appearance);
+    }
+
+    // A region in bounding-box units by default (-10 % and 120 %), content in user space.
+    doc::Mask maskFor(const XmlElement& mask, const Art& art, const Context& ctx) {
+        doc::Mask out;
+        std::string error;
+        const bool userRegion = attributeOr(mask, "maskUnits") == "userSpaceOnUse";
+        bool regionGiven = true;
+        auto value = [&](const char* key, double fallback) {
+            const std::string* text = mask.attribute(key);
+            regionGiven = regionGiven && text;
+            auto length = text ? parseLength(*text) : std::nullopt;
+            if (length && length->unit == "%") return length->value / 100;
+            return numberAttribute(mask, key, fallback, error).value_or(fallback);
+        };
+        const double x = value("x", -0.1), y = value("y", -0.1), w = value("width", 1.2),
+                     h = value("height", 1.2);
+        const auto regionUnits = unitsToUser(mask, "maskUnits", true, art, ctx, false);
+        const auto contentUnits = unitsToUser(mask, "maskContentUnits", false, art, ctx, false);
+        out.luminance = computeStyle(mask, rootStyle_, sheet_).declared["mask-type"] != "alpha";
+        if (!regionUnits || !contentUnits || !(w > 0) || !(h > 0))
+            return out; // nothing shows through an empty mask
+        Geom::Affine region = Geom::Affine(w, 0, 0, h, x, y) * *regionUnits * ctx.ctm;
+        if (userRegion && !regionGiven) { // a share of the page, around it
+            const doc::ArtRect page = pageRect_;
+            region = Geom::Affine(page.width() * 1.2, 0, 0, -page.height() * 1.2,
+                                  page.left - page.width() * 0.1, page.top + page.height() * 0.1);
+        }
+        out.regionToArtwork = toMatrix(region);
+        out.art.content = contentOf(mask, false, ctx);
+        out.art.toArtwork = toMatrix(*contentUnits * ctx.ctm);
+        return out;
+    }
+
+    std::optional<doc::Markers> markersFor(const XmlElement& e, const ElementStyle& style,
+                                           const Context& ctx) {
+        doc::Markers out;
+        const InheritedStyle& s = style.inherited;
+        const std::pair<const std::string*, std::shared_ptr<const doc::Marker>*> wanted[] = {
+            {&s.markerStart, &out.start}, {&s.markerMid, &out.mid}, {&s.markerEnd, &out.end}};
+        for (auto [value, slot] : wanted)
+            if (!value->empty())
+                if (const XmlElement* marker =
+                        referencedEffect(e, *value, "marker", "marker", !ctx.copy))
+                    *slot = markerOf(*marker, ctx);
+        if (!out.start && !out.mid && !out.end) return std::nullopt;
+        Geom::Affine linear = ctx.ctm;
+        linear.setTranslation(Geom::Point(0, 0));
+        out.userLinear = toMatrix(linear);
+        return out;
+    }
+
+    std::shared_ptr<const doc::Marker> markerOf(const XmlElement& marker, const Context& ctx) {
+        if (auto it = markers_.find(&marker); it != markers_.end()) return it->second;
+        auto out = std::make_shared<doc::Marker>();
+        std::string error;
+        const double width = numberAttribute(marker, "markerWidth", 3, error).value_or(3);
+        const double height = numberAttribute(marker, "markerHeight", 3, error).value_or(3);
+        const double refX = numberAttribute(marker, "refX", 0, error).value_or(0);
+        const double refY = numberAttribute(marker, "refY", 0, error).value_or(0);
+        if (!(width > 0) || !(height > 0)) return markers_[&marker] = nullptr;
+        out->strokeWidthUnits = attributeOr(marker, "markerUnits") != "userSpaceOnUse";
+        const std::string orient(trim(attributeOr(marker, "orient")));
+        if (orient == "auto") {
+            out->orient = doc::Marker::Orient::Auto;
+        } else if (orient == "auto-start-reverse") {
+            out->orient = doc::Marker::Orient::AutoStartReverse;
+        } else if (!orient.empty()) {
+            auto length = parseLength(orient);
+            double degrees = length ? length->value : 0;
+            if (length && length->unit == "rad") degrees *= 180 / M_PI;
+            if (length && length->unit == "grad") degrees *= 0.9;
+            if (length && length->unit == "turn") degrees *= 360;
+            out->angle = degrees;
+        }
+        // The viewBox maps onto markerWidth × markerHeight; refX/refY are in viewBox units.
+        Geom::Affine contentToMarker = Geom::identity();
+        double clipRight = width, clipBottom = height, clipLeft = 0, clipTop = 0;
+        auto viewBox = parseNumberList(attributeOr(marker, "viewBox"));
+        if (viewBox && viewBox->size() == 4 && (*viewBox)[2] > 0 && (*viewBox)[3] > 0) {
+            const auto& vb = *viewBox;
+            const PicturePlacement at = placePicture(attributeOr(marker, "preserveAspectRatio"),
+                                                     width, height, vb[2], vb[3]);
+            const double sx = width * (at.right - at.left) / vb[2];
+            const double sy = height * (at.bottom - at.top) / vb[3];
+            contentToMarker = Geom::Translate(-vb[0], -vb[1]) * Geom::Scale(sx, sy) *
+                              Geom::Translate(width * at.left, height * at.top);
+        }
+        const Geom::Point ref = Geom::Point(refX, refY) * contentToMarker;
+        contentToMarker *= Geom::Translate(-ref);
+        clipLeft -= ref.x();
+        clipRight -= ref.x();
+        clipTop -= ref.y();
+        clipBottom -= ref.y();
+        const std::string overflow = computeStyle(marker, rootStyle_, sheet_).declared["overflow"];
+        if (overflow != "visible" && overflow != "auto") {
+            out->clipLeft = clipLeft;
+            out->clipTop = clipTop;
+            out->clipRight = clipRight;
+            out->clipBottom = clipBottom;
+        }
+        out->art.content = contentOf(marker, false, ctx);
+        out->art.toArtwork = toMatrix(contentToMarker);
+        std::shared_ptr<const doc::Marker> shared = std::move(out);
+        markers_[&marker] = shared;
+        return shared->art.content ? shared : nullptr;
     }
 
     // ---- text
@@ -907,6 +1224,14 @@ class Importer {
     const XmlElement& root_;
     std::string file_;
     doc::PageOrigin origin_;
+    std::filesystem::path folder_; // pictures are read from here only; empty: none
+    InheritedStyle rootStyle_;
+    doc::ArtRect pageRect_;
+    // The art of each clip path, mask and marker, read once; null while it is being read.
+    std::unordered_map<const XmlElement*, std::shared_ptr<const doc::Document>> contents_;
+    std::unordered_map<const XmlElement*, std::shared_ptr<const doc::Marker>> markers_;
+    int contentDepth_ = 0; // clip paths, masks and markers being read, one inside the other
+    std::unordered_set<const XmlElement*> cutContents_; // named for a cycle or their depth
     Page page_;
     Geom::Point viewport_;
     std::unique_ptr<doc::Document> doc_;
@@ -936,13 +1261,14 @@ std::string warnedFeatures(const std::vector<ImportWarning>& warnings) {
     return out;
 }
 
-ImportResult importSvg(std::string_view bytes, std::string_view fileName, doc::PageOrigin origin) {
+ImportResult importSvg(std::string_view bytes, std::string_view fileName, doc::PageOrigin origin,
+                       const std::filesystem::path& pictureFolder) {
     std::vector<XmlWarning> xmlWarnings;
     auto xml = readXml(bytes, fileName, &xmlWarnings);
     if (auto* error = std::get_if<SvgError>(&xml)) return {nullptr, *error, {}};
     XmlDocument& tree = std::get<XmlDocument>(xml);
     const XmlElement& root = *tree.root;
-    Importer importer(root, fileName, origin);
+    Importer importer(root, fileName, origin, pictureFolder);
     for (const XmlWarning& w : xmlWarnings)
         importer.warnings.push_back({"entity", root.name, w.line, w.column, w.message});
     try {
@@ -967,7 +1293,8 @@ ImportResult importSvgFile(const std::string& path, doc::PageOrigin origin) {
     if (!in) return {nullptr, SvgError{path, 0, 0, "cannot be opened for reading"}, {}};
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return {nullptr, SvgError{path, 0, 0, "could not be read"}, {}};
-    ImportResult result = importSvg(bytes, path, origin);
+    ImportResult result =
+        importSvg(bytes, path, origin, std::filesystem::absolute(path, ec).parent_path());
     if (result.document) result.document->filePath = path;
     return result;
 }

@@ -6,6 +6,7 @@
 #include "host/document/document.h"
 #include "host/svg/svg_error.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,9 +36,11 @@ struct ImportResult {
 // `origin`: the page corner artwork coordinates count from.
 ImportResult importSvgFile(const std::string& path,
                            doc::PageOrigin origin = doc::PageOrigin::BottomLeft);
-// `fileName` only names the source in messages.
+// `fileName` only names the source in messages. Pictures in files are read from
+// `pictureFolder` and below only; with none given, from nowhere.
 ImportResult importSvg(std::string_view bytes, std::string_view fileName = "<memory>",
-                       doc::PageOrigin origin = doc::PageOrigin::BottomLeft);
+                       doc::PageOrigin origin = doc::PageOrigin::BottomLeft,
+                       const std::filesystem::path& pictureFolder = {});
 
 // The features the warnings name, each once, for a status line ("filter, mask").
 std::string warnedFeatures(const std::vector<ImportWarning>& warnings);

@@ -341,6 +341,10 @@ class SourceWriter {
             return;
         }
         wroteOurs_ = true;
+        if (e.is("image")) {
+            writePatchedImage(e, art, link);
+            return;
+        }
         if (art.type() == doc::ArtType::Path || art.type() == doc::ArtType::CompoundPath) {
             writePatchedShape(e, art, link, now);
             return;
@@ -433,6 +437,39 @@ class SourceWriter {
         if (!movedFill.empty()) a.restyle("fill", "fill:url(#" + movedFill + ")");
         if (!movedStroke.empty()) a.restyle("stroke", "stroke:url(#" + movedStroke + ")");
         patchCommon(a, art, link);
+        writePatched(e, name, a, !outlineChanged);
+    }
+
+    // A picture keeps its element: a frame moved, turned or scaled adds that to its transform.
+    void writePatchedImage(const XmlElement& e, const Art& art, const SourceLink& link) {
+        Attributes a(e, scope_);
+        const auto& was = link.imported.front().path.anchors;
+        const auto& now = art.anchors();
+        auto frame = [](const std::vector<doc::Anchor>& corners) {
+            auto at = [&](int i) { return Geom::Point(corners[i].point.x, corners[i].point.y); };
+            const Geom::Point x = at(1) - at(0), y = at(3) - at(0);
+            return Geom::Affine(x[Geom::X], x[Geom::Y], y[Geom::X], y[Geom::Y], at(0)[Geom::X],
+                                at(0)[Geom::Y]);
+        };
+        if (was.size() == 4 && now.size() == 4 && was != now) {
+            const Geom::Affine before = frame(was), after = frame(now);
+            const std::string* written = e.attribute("transform");
+            const auto own = written ? parseTransform(*written) : Geom::Affine(Geom::identity());
+            if (own && !before.isSingular() && !link.ctm.isSingular()) {
+                const Geom::Affine moved = before.inverse() * after;
+                const Geom::Affine m = link.ctm * moved * link.ctm.inverse() * *own;
+                std::string text = "matrix(";
+                for (int i = 0; i < 6; ++i)
+                    text += (i ? " " : "") + formatNumber(m[i]);
+                a.set("", "transform", text + ")");
+            }
+        }
+        patchCommon(a, art, link);
+        writePatched(e, e.qualifiedName, a, true);
+    }
+
+    void writePatched(const XmlElement& e, const std::string& name, const Attributes& a,
+                      bool children) {
         writer_.writeStartElement(q(name));
         for (auto& [prefix, uri] : e.namespaces)
             prefix.empty() ? writer_.writeDefaultNamespace(q(uri))
@@ -440,7 +477,7 @@ class SourceWriter {
         scope_.insert(scope_.end(), e.namespaces.begin(), e.namespaces.end());
         a.write(writer_);
         for (const XmlNode& node : e.children)
-            if (!node.element || !outlineChanged) writeNode(node, false);
+            if (!node.element || children) writeNode(node, false);
         endElement(e);
     }
 

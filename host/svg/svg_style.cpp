@@ -185,6 +185,14 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
         if (auto p = parsePaint(v)) s.stroke = *p;
     } else if (d.property == "fill-rule") {
         if (v == "evenodd" || v == "nonzero") s.evenOdd = v == "evenodd";
+    } else if (d.property == "clip-rule") {
+        if (v == "evenodd" || v == "nonzero") s.clipEvenOdd = v == "evenodd";
+    } else if (d.property == "marker-start" || d.property == "marker-mid" ||
+               d.property == "marker-end" || d.property == "marker") {
+        const std::string value = lower(v) == "none" ? "" : v;
+        if (d.property != "marker-mid" && d.property != "marker-end") s.markerStart = value;
+        if (d.property != "marker-start" && d.property != "marker-end") s.markerMid = value;
+        if (d.property != "marker-start" && d.property != "marker-mid") s.markerEnd = value;
     } else if (d.property == "stroke-width") {
         if (auto w = parseUserLength(v, s.fontSize); w && *w >= 0) s.strokeWidth = *w;
     } else if (d.property == "stroke-dasharray") {
@@ -259,9 +267,10 @@ constexpr const char* kPresentationAttributes[] = {
     "fill", "stroke", "fill-rule", "stroke-width", "stroke-dasharray", "stroke-dashoffset",
     "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "color", "visibility", "display",
     "font-size", "writing-mode", "opacity", "fill-opacity", "stroke-opacity", "stop-color",
-    "stop-opacity",
+    "stop-opacity", "clip-path", "mask", "marker", "marker-start", "marker-mid", "marker-end",
+    "clip-rule", "image-rendering", "mask-type", "overflow",
     // Not modelled, but named when a drawing uses them.
-    "clip-path", "mask", "filter", "marker", "marker-start", "marker-mid", "marker-end"};
+    "filter"};
 
 bool selectorMatches(std::string_view selector, const XmlElement& element) {
     if (selector.starts_with(".")) {

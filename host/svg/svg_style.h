@@ -48,6 +48,8 @@ struct InheritedStyle {
     double fontSize = 16;
     int orientation = 0;
     bool preserveSpace = false;
+    bool clipEvenOdd = false;                      // clip-rule
+    std::string markerStart, markerMid, markerEnd; // as written, "" for none
 };
 
 struct ElementStyle {

@@ -2,6 +2,7 @@
 // independent renderer's pixels.
 #include "host/rendering/artwork_painter.h"
 #include "host/svg/svg_export.h"
+#include "rendering_support.h"
 #include "rsvg_render.h"
 #include "svg_test_support.h"
 
@@ -20,15 +21,7 @@ constexpr int kSize = 100;
 
 // The page filling a view of `size`, as a snapshot paints it.
 QImage painted(const doc::Document& document, QSize size = {kSize, kSize}) {
-    doc::DocumentView view;
-    const doc::ArtRect page = document.documentRect();
-    view.setSize(size.width(), size.height());
-    view.setZoom(static_cast<double>(size.width()) / page.width());
-    view.setOrigin({page.left, page.top});
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    rendering::ArtworkPainter(document, view).paint(painter);
-    return image;
+    return testing::paintPage(document, size.width(), size.height());
 }
 
 QImage reference(const std::string& svg, QTemporaryDir& dir) {

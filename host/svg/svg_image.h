@@ -1,0 +1,43 @@
+#pragma once
+// The pictures <image> elements show: embedded data, or files beside the drawing. Nothing is
+// ever fetched from the network, and no file outside the drawing's folder is read.
+
+#include "host/document/art_effects.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace gw::svg {
+
+// Where a picture stands in its element's viewport, in shares of the viewport's width and
+// height from its top-left corner (0..1 fills it); `clip` when it overflows and is cut there.
+struct PicturePlacement {
+    double left = 0, top = 0, right = 1, bottom = 1;
+    bool clip = false;
+};
+
+// As preserveAspectRatio asks; a value that cannot be read means the default, centred and whole.
+PicturePlacement placePicture(std::string_view preserveAspectRatio, double viewportWidth,
+                              double viewportHeight, double pictureWidth, double pictureHeight);
+
+// Why a picture is not shown (or not read); the element is kept in the file all the same.
+struct ImageRefusal {
+    std::string message;
+};
+
+// Picture files beyond this size are not read.
+constexpr std::uintmax_t kMaxImageFileBytes = 64u << 20;
+// Larger pictures are shown scaled down to about this many pixels.
+constexpr std::int64_t kMaxShownPixels = 16'000'000;
+
+// The picture `href` names: a data: URI (PNG or JPEG), or a file path, relative to `folder`,
+// that lies inside `folder` once links are followed. An empty `folder` reads no file.
+std::variant<std::shared_ptr<const doc::Raster>, ImageRefusal>
+loadImage(std::string_view href, const std::filesystem::path& folder);
+
+} // namespace gw::svg

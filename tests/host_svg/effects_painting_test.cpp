@@ -1,0 +1,176 @@
+// Clip paths, masks, pictures and markers painted by the host as an independent renderer paints
+// them, within a few pixels' worth of smoothing.
+#include "rendering_support.h"
+#include "rsvg_render.h"
+#include "svg_test_support.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <fstream>
+
+namespace gw::svg {
+namespace {
+
+constexpr int kSize = 100;
+
+// A 100 × 100 px drawing around `body`.
+std::string page(const std::string& body) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
+           R"( width="100" height="100" viewBox="0 0 100 100">)" +
+           body + "</svg>";
+}
+
+// A picture of four coloured quarters, 40 × 20 pixels, as PNG or JPEG bytes.
+QByteArray quarters(const char* format) {
+    QImage image(40, 20, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.fillRect(0, 0, 20, 10, Qt::red);
+    p.fillRect(20, 0, 20, 10, Qt::green);
+    p.fillRect(0, 10, 20, 10, Qt::blue);
+    p.fillRect(20, 10, 20, 10, Qt::yellow);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 100);
+    return bytes;
+}
+
+std::string dataUri(const char* format) {
+    return std::string("data:image/") + format + ";base64," +
+           quarters(format).toBase64().toStdString();
+}
+
+struct Fixture {
+    const char* name;
+    std::string body;
+};
+
+class PaintedLikeRsvg : public ::testing::TestWithParam<Fixture> {};
+
+TEST_P(PaintedLikeRsvg, WithinSmoothing) {
+    QTemporaryDir dir;
+    const Fixture& fixture = GetParam();
+    const std::string text = page(fixture.body);
+    const QString file = dir.filePath("drawing.svg");
+    std::ofstream(file.toStdString(), std::ios::binary) << text;
+    std::ofstream(dir.filePath("quarters.png").toStdString(), std::ios::binary)
+        << quarters("png").toStdString();
+    ImportResult result = importSvgFile(file.toStdString());
+    ASSERT_TRUE(result.document) << result.error->text();
+    for (const ImportWarning& w : result.warnings)
+        ADD_FAILURE() << "unexpected warning: " << w.text("drawing.svg");
+    const QImage ours = testing::paintPage(*result.document, kSize, kSize);
+    const QImage theirs = testing::renderWithRsvg(file, dir.filePath("rsvg.png"), kSize);
+    ASSERT_FALSE(theirs.isNull()) << "rsvg-convert (Debian librsvg2-bin) is needed";
+    const double share = testing::differingShare(ours, theirs, 24, 2);
+    if (share > 0.02 || std::getenv("GW_KEEP_PAINTINGS")) {
+        const std::string keep = std::string("/tmp/gw-painting-") + fixture.name;
+        ours.save(QString::fromStdString(keep + "-host.png"));
+        theirs.save(QString::fromStdString(keep + "-rsvg.png"));
+    }
+    EXPECT_LE(share, 0.02) << fixture.name << ": pictures kept in /tmp/gw-painting-*";
+}
+
+const Fixture kFixtures[] = {
+    {"clip-user-space",
+     R"~(<clipPath id="c"><circle cx="50" cy="50" r="30"/></clipPath>
+        <rect x="10" y="10" width="80" height="80" fill="#c00" clip-path="url(#c)"/>)~"},
+    {"clip-bounding-box-turned",
+     R"~(<clipPath id="c" clipPathUnits="objectBoundingBox"><rect width=".5" height="1"/></clipPath>
+        <rect x="20" y="30" width="60" height="40" fill="#06c" clip-path="url(#c)"
+              transform="rotate(30 50 50)"/>)~"},
+    {"clip-rule-and-transform",
+     R"~(<clipPath id="c" transform="translate(10 0)">
+          <path clip-rule="evenodd" d="M10 10h70v80h-70z M30 30h30v40h-30z"/></clipPath>
+        <rect width="100" height="100" fill="green" clip-path="url(#c)"/>)~"},
+    {"mask-luminance",
+     R"~(<mask id="m"><rect x="0" y="0" width="100" height="50" fill="white"/>
+          <rect x="0" y="50" width="100" height="50" fill="#808080"/></mask>
+        <rect x="10" y="10" width="80" height="80" fill="blue" mask="url(#m)"/>)~"},
+    {"mask-units-and-region",
+     R"~(<mask id="m" maskUnits="userSpaceOnUse" x="20" y="0" width="40" height="100"
+              maskContentUnits="objectBoundingBox"><circle cx=".5" cy=".5" r=".5" fill="white"/></mask>
+        <rect x="10" y="10" width="80" height="80" fill="#c60" mask="url(#m)"/>)~"},
+    {"picture-meet",
+     "<image x=\"10\" y=\"10\" width=\"80\" height=\"80\" xlink:href=\"" + dataUri("png") + "\"/>"},
+    {"picture-slice-from-file",
+     R"~(<image x="10" y="20" width="50" height="60" preserveAspectRatio="xMinYMid slice"
+               href="quarters.png"/>)~"},
+    {"picture-none-jpeg", "<image x=\"10\" y=\"10\" width=\"80\" height=\"30\" "
+                          "preserveAspectRatio=\"none\" href=\"" +
+                              dataUri("jpeg") + "\"/>"},
+    {"markers-auto",
+     R"~(<marker id="a" viewBox="0 0 10 10" refX="5" refY="5" markerWidth="4" markerHeight="4"
+              orient="auto"><path d="M0 0L10 5L0 10z" fill="red"/></marker>
+        <polyline points="15,80 40,20 60,70 85,30" fill="none" stroke="black" stroke-width="3"
+                  marker-start="url(#a)" marker-mid="url(#a)" marker-end="url(#a)"/>)~"},
+    {"markers-reverse-user-units",
+     R"~(<marker id="a" refX="0" refY="5" markerWidth="12" markerHeight="10"
+              markerUnits="userSpaceOnUse" orient="auto-start-reverse">
+          <path d="M0 0L12 5L0 10z" fill="navy"/></marker>
+        <path d="M20 50C30 10 70 10 80 50" fill="none" stroke="gray" stroke-width="2"
+              marker-start="url(#a)" marker-end="url(#a)"/>)~"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Effects, PaintedLikeRsvg, ::testing::ValuesIn(kFixtures),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// rsvg-convert leaves clips on a clip path and on its members out; SVG asks for them.
+TEST(ClipPainting, AClipOnAClipPathOrItsMemberCutsItToo) {
+    const auto document = testing::load(page(R"~(
+        <clipPath id="left"><rect x="0" y="0" width="50" height="100"/></clipPath>
+        <clipPath id="members"><circle cx="50" cy="50" r="40" clip-path="url(#left)"/>
+          <rect x="60" y="40" width="30" height="20"/></clipPath>
+        <clipPath id="whole" clip-path="url(#left)"><circle cx="50" cy="50" r="40"/></clipPath>
+        <rect width="100" height="45" fill="purple" clip-path="url(#members)"/>
+        <rect y="55" width="100" height="45" fill="purple" clip-path="url(#whole)"/>)~"));
+    ASSERT_TRUE(document);
+    const QImage image = testing::paintPage(*document, kSize, kSize);
+    const struct {
+        const char* what;
+        int x, y;
+        bool painted;
+    } cases[] = {{"circle's left half", 30, 40, true},   {"circle's right half", 70, 30, false},
+                 {"other member", 75, 42, true},         {"outside every member", 5, 5, false},
+                 {"left half, whole cut", 30, 60, true}, {"right half, whole cut", 70, 60, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(image.pixelColor(c.x, c.y) == QColor(128, 0, 128), c.painted) << c.what;
+}
+
+// Clip paths that use themselves, or each the one before, two thousand deep: reading and
+// painting nest once a level, so the file opens cut short, and paints.
+TEST(ClipPainting, ACycleOrAChainTooDeepIsCutWithAWarningAndStillPaints) {
+    std::string chain = R"(<clipPath id="c0"><rect width="100" height="100"/></clipPath>)";
+    for (int i = 1; i <= 2000; ++i)
+        chain += "<clipPath id=\"c" + std::to_string(i) + "\" clip-path=\"url(#c" +
+                 std::to_string(i - 1) + ")\"><rect width=\"100\" height=\"100\"/></clipPath>";
+    const struct {
+        std::string defs;
+        const char* warning;
+    } cases[] = {
+        {R"~(<clipPath id="c2000"><rect width="100" height="100" clip-path="url(#c2000)"/>
+             </clipPath>)~",
+         "its own content"},
+        {chain, "deep"},
+    };
+    for (const auto& c : cases) {
+        ImportResult result = importSvg(page(
+            c.defs + R"~(<rect width="100" height="100" fill="red" clip-path="url(#c2000)"/>)~"));
+        ASSERT_TRUE(result.document);
+        ASSERT_EQ(result.warnings.size(), 1u) << c.warning;
+        EXPECT_NE(result.warnings[0].message.find(c.warning), std::string::npos)
+            << result.warnings[0].message;
+        const QImage image = testing::paintPage(*result.document, kSize, kSize);
+        EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::red)) << c.warning;
+    }
+}
+
+} // namespace
+} // namespace gw::svg

@@ -1,0 +1,156 @@
+// Pictures: shown from embedded data and from files in the drawing's folder; anything else is
+// refused with a warning that names it, and kept in the file.
+#include "host/svg/svg_export.h"
+#include "svg_test_support.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+
+namespace gw::svg {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string pngBytes(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+void write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string imageWith(const std::string& href) {
+    return testing::drawing(R"(<image id="pic" x="10" y="10" width="40" height="20" href=")" +
+                            href + R"("/>)");
+}
+
+// A folder with the drawing in drawing/, a picture beside it and one outside it.
+struct Folders {
+    QTemporaryDir dir;
+    fs::path root = dir.path().toStdString();
+    fs::path drawing = root / "drawing";
+    Folders() {
+        write(drawing / "art" / "inside.png", pngBytes(4, 2));
+        write(root / "outside.png", pngBytes(4, 2));
+        fs::create_symlink(root / "outside.png", drawing / "link.png");
+    }
+    ImportResult open(const std::string& text) const {
+        write(drawing / "d.svg", text);
+        return importSvgFile((drawing / "d.svg").string());
+    }
+};
+
+TEST(Pictures, ReadOnlyFromDataAndTheDrawingsFolder) {
+    const Folders folders;
+    const struct {
+        std::string href;
+        const char* warning; // empty: shown
+    } cases[] = {
+        {"art/inside.png", ""},
+        {"./art/../art/inside.png", ""},
+        {"file://" + (folders.drawing / "art" / "inside.png").string(), ""},
+        {"data:image/png;base64," +
+             QByteArray::fromStdString(pngBytes(3, 3)).toBase64().toStdString(),
+         ""},
+        {"http://example.com/a.png", "never fetched"},
+        {"https://example.com/a.png", "never fetched"},
+        {"//example.com/a.png", "on another machine"},
+        {"file://example.com/a.png", "on another machine"},
+        {"../outside.png", "outside the drawing's folder"},
+        {(folders.root / "outside.png").string(), "outside the drawing's folder"},
+        {"link.png", "outside the drawing's folder"},
+        {"file:///etc/passwd", "outside the drawing's folder"},
+        {"art/missing.png", "is not there"},
+        {"art", "is not a file"},
+        {"data:image/svg+xml;utf8,%3Csvg xmlns='http://www.w3.org/2000/svg'/%3E", "SVG picture"},
+        {"data:image/png;base64,!!!!", "not base64"},
+        {"data:text/plain,hello", "no PNG or JPEG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.href);
+        ImportResult result = folders.open(imageWith(c.href));
+        ASSERT_TRUE(result.document);
+        doc::Art* art = result.document->findById("pic");
+        if (!*c.warning) {
+            EXPECT_TRUE(result.warnings.empty()) << result.warnings.front().text("d.svg");
+            ASSERT_NE(art, nullptr);
+            ASSERT_TRUE(art->appearance().picture);
+            EXPECT_FALSE(art->style().fill || art->style().stroke);
+            continue;
+        }
+        EXPECT_EQ(art, nullptr) << "a refused picture is no art";
+        ASSERT_EQ(result.warnings.size(), 1u);
+        EXPECT_EQ(result.warnings[0].feature, "image");
+        EXPECT_EQ(result.warnings[0].element, "image");
+        EXPECT_NE(result.warnings[0].message.find(c.warning), std::string::npos)
+            << result.warnings[0].message;
+        EXPECT_NE(exportSvg(*result.document).find("<image id=\"pic\""), std::string::npos)
+            << "the element is kept";
+    }
+}
+
+TEST(Pictures, ADrawingReadFromMemoryReadsNoFile) {
+    ImportResult result = importSvg(imageWith("art/inside.png"), "memory.svg");
+    ASSERT_TRUE(result.document);
+    ASSERT_EQ(result.warnings.size(), 1u);
+    EXPECT_NE(result.warnings[0].message.find("no folder"), std::string::npos);
+}
+
+// The picture fills its viewport as preserveAspectRatio says; the frame is the viewport.
+TEST(Pictures, PlacedAsAspectRatioAsks) {
+    const Folders folders;
+    ImportResult result = folders.open(testing::drawing(
+        R"(<image id="pic" x="10" y="10" width="40" height="40" preserveAspectRatio="xMaxYMin meet")"
+        R"( href="art/inside.png"/>)"));
+    doc::Art* art = testing::byId(*result.document, "pic");
+    ASSERT_TRUE(art && art->appearance().picture);
+    const doc::Picture& picture = *art->appearance().picture;
+    // 4 × 2 pixels in 40 × 40: 10 per pixel, at the viewport's top right; y up on the page.
+    const doc::ArtPoint topLeft = picture.toArtwork.apply({0, 0});
+    const doc::ArtPoint bottomRight = picture.toArtwork.apply({4, 2});
+    EXPECT_FLOAT_EQ(topLeft.x, 10);
+    EXPECT_FLOAT_EQ(topLeft.y, 90);
+    EXPECT_FLOAT_EQ(bottomRight.x, 50);
+    EXPECT_FLOAT_EQ(bottomRight.y, 70);
+    EXPECT_EQ(art->anchors().size(), 4u);
+}
+
+TEST(Pictures, AMovedPictureStaysAPictureOnSave) {
+    const Folders folders;
+    ImportResult result = folders.open(imageWith("art/inside.png"));
+    doc::Document& document = *result.document;
+    doc::Art* art = testing::byId(document, "pic");
+    ASSERT_TRUE(art);
+    document.transform(art, {2, 0, 0, 2, 5, -7}); // scaled and moved
+    const std::vector<doc::Anchor> moved = art->anchors();
+    const doc::Picture picture = *art->appearance().picture;
+
+    const std::string saved = exportSvg(document);
+    EXPECT_NE(saved.find("<image id=\"pic\""), std::string::npos) << saved;
+    EXPECT_NE(saved.find("href=\"art/inside.png\""), std::string::npos);
+    ImportResult reread = folders.open(saved);
+    doc::Art* again = testing::byId(*reread.document, "pic");
+    ASSERT_TRUE(again && again->appearance().picture);
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        EXPECT_NEAR(again->anchors()[i].point.x, moved[i].point.x, 1e-3);
+        EXPECT_NEAR(again->anchors()[i].point.y, moved[i].point.y, 1e-3);
+    }
+    const doc::ArtPoint a = picture.toArtwork.apply({4, 2});
+    const doc::ArtPoint b = again->appearance().picture->toArtwork.apply({4, 2});
+    EXPECT_NEAR(a.x, b.x, 1e-3);
+    EXPECT_NEAR(a.y, b.y, 1e-3);
+}
+
+} // namespace
+} // namespace gw::svg
