@@ -784,6 +784,7 @@ class Importer {
         } leave{contentDepth_};
         contents_[&holder] = nullptr;
         auto content = std::make_unique<doc::Document>();
+        content->setRecordingUndo(false); // never edited
         {
             struct Swap { // the drawing's document comes back however reading ends
                 std::unique_ptr<doc::Document>& a;
@@ -799,7 +800,6 @@ class Importer {
             inner.clipContent = clip;
             importChildren(holder, layer->group(), inner);
             if (clip) applyEffects(layer->group(), holder, style, inner);
-            doc_->clearUndo();
         }
         std::shared_ptr<const doc::Document> shared(std::move(content));
         contents_[&holder] = shared;
