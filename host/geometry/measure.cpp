@@ -1,9 +1,11 @@
 #include "host/geometry/measure.h"
 
 #include "host/geometry/path_geometry.h"
+#include "host/geometry/winding_index.h"
 
 #include <2geom/bezier-curve.h>
 #include <2geom/curve.h>
+#include <2geom/line.h>
 #include <2geom/path.h>
 #include <2geom/sbasis.h>
 #include <2geom/transforms.h>
@@ -11,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <queue>
@@ -22,15 +26,13 @@ namespace {
 // Lengths are measured to the finest tolerance the length function takes.
 constexpr double kLengthFlatness = 1e-6;
 
+// The gap is certain to within this share of the objects' size; the search stops after this
+// many steps even if not (only curves lying along each other for long stretches come near).
+constexpr double kGapTolerance = 1e-9;
+constexpr std::size_t kGapSearchSteps = 1'000'000;
+
 bool filled(int winding, bool evenOdd) {
     return evenOdd ? winding % 2 != 0 : winding != 0;
-}
-
-int windingAt(Geom::PathVector const& outlines, Geom::Point p) {
-    int total = 0;
-    for (Geom::Path const& outline : outlines)
-        total += outline.winding(p);
-    return total;
 }
 
 double definiteIntegral(Geom::SBasis const& f) {
@@ -219,30 +221,211 @@ Gap gapAt(Geom::Curve const& a, double s, Geom::Curve const& b, double t) {
     return {Geom::distance(p, q), p, q};
 }
 
-// The closest points of two curves that do not cross: from each end of one to the other, and
-// by alternating nearest-point projections from points spread along the first, each step of
-// which can only bring the pair closer.
-Gap curveGap(Geom::Curve const& a, Geom::Curve const& b) {
-    Gap best = gapAt(a, 0, b, b.nearestTime(a.initialPoint()));
-    auto consider = [&best](Gap const& g) {
-        if (g.distance < best.distance) best = g;
+// A stretch of one curve, with what bounds its distance from others: its control box, the chord
+// between its ends and how far the curve can stray from that chord (no farther than its farthest
+// control point, since the curve stays in their hull).
+struct Stretch {
+    std::size_t curve = 0;
+    double from = 0, to = 1;
+    Geom::Rect box;
+    Geom::Point chordFrom, chordTo;
+    double spread = 0;
+};
+
+double projectionTime(Geom::Point p, Geom::Point from, Geom::Point to) {
+    Geom::Point const along = to - from;
+    double const length2 = Geom::dot(along, along);
+    return length2 > 0 ? std::clamp(Geom::dot(p - from, along) / length2, 0.0, 1.0) : 0.0;
+}
+
+Stretch stretchOf(std::vector<Geom::Curve const*> const& curves, std::size_t index, double from,
+                  double to) {
+    std::unique_ptr<Geom::Curve> const piece(curves[index]->portion(from, to));
+    Stretch s{index, from, to, piece->boundsFast(), piece->initialPoint(), piece->finalPoint(), 0};
+    if (auto const* bezier = dynamic_cast<Geom::BezierCurve const*>(piece.get())) {
+        for (Geom::Point const p : bezier->controlPoints())
+            s.spread = std::max(
+                s.spread, Geom::distance(p, Geom::lerp(projectionTime(p, s.chordFrom, s.chordTo),
+                                                       s.chordFrom, s.chordTo)));
+    } else {
+        // Any other curve stays in its box, which holds the chord's start.
+        s.spread = s.box.diameter();
+    }
+    return s;
+}
+
+// The closest points of two chords, as times along them.
+struct ChordGap {
+    double distance;
+    double s, t;
+};
+
+ChordGap chordGap(Stretch const& a, Stretch const& b) {
+    Geom::LineSegment const first(a.chordFrom, a.chordTo), second(b.chordFrom, b.chordTo);
+    if (!first.isDegenerate() && !second.isDegenerate())
+        if (Geom::OptCrossing const x = Geom::intersection(first, second)) return {0, x->ta, x->tb};
+    auto lerpOf = [](Stretch const& c, double t) { return Geom::lerp(t, c.chordFrom, c.chordTo); };
+    ChordGap best{std::numeric_limits<double>::infinity(), 0, 0};
+    auto consider = [&best](Geom::Point p, Geom::Point q, double s, double t) {
+        double const d = Geom::distance(p, q);
+        if (d < best.distance) best = {d, s, t};
     };
-    consider(gapAt(a, 1, b, b.nearestTime(a.finalPoint())));
-    consider(gapAt(a, a.nearestTime(b.initialPoint()), b, 0));
-    consider(gapAt(a, a.nearestTime(b.finalPoint()), b, 1));
-    constexpr int kStarts = 8, kSteps = 200;
-    for (int start = 0; start < kStarts; ++start) {
-        double s = (start + 0.5) / kStarts, t = 0;
-        for (int step = 0; step < kSteps; ++step) {
-            t = b.nearestTime(a.pointAt(s));
-            double const next = a.nearestTime(b.pointAt(t));
-            bool const settled = std::abs(next - s) < 1e-13;
-            s = next;
-            if (settled) break;
-        }
-        consider(gapAt(a, s, b, t));
+    for (double s : {0.0, 1.0}) {
+        double const t = projectionTime(lerpOf(a, s), b.chordFrom, b.chordTo);
+        consider(lerpOf(a, s), lerpOf(b, t), s, t);
+    }
+    for (double t : {0.0, 1.0}) {
+        double const s = projectionTime(lerpOf(b, t), a.chordFrom, a.chordTo);
+        consider(lerpOf(a, s), lerpOf(b, t), s, t);
     }
     return best;
+}
+
+// Runs of neighbouring curves in a hierarchy, each with its box: the curves of an outline follow
+// each other, so a run is compact and a far run is passed over whole.
+struct CurveRuns {
+    struct Run {
+        Geom::Rect box;
+        std::size_t first, last; // curves [first, last)
+        int lower = -1, upper = -1;
+    };
+    std::vector<Run> runs; // all of the curves first
+};
+
+int addRuns(CurveRuns& tree, std::vector<Geom::Rect> const& boxes, std::size_t first,
+            std::size_t last) {
+    Geom::Rect box = boxes[first];
+    for (std::size_t k = first + 1; k < last; ++k)
+        box.unionWith(boxes[k]);
+    int const index = int(tree.runs.size());
+    tree.runs.push_back({box, first, last});
+    if (last - first > 1) {
+        std::size_t const middle = first + (last - first) / 2;
+        int const lower = addRuns(tree, boxes, first, middle);
+        int const upper = addRuns(tree, boxes, middle, last);
+        tree.runs[std::size_t(index)].lower = lower;
+        tree.runs[std::size_t(index)].upper = upper;
+    }
+    return index;
+}
+
+CurveRuns runsOf(std::vector<Geom::Curve const*> const& curves) {
+    CurveRuns tree;
+    tree.runs.reserve(2 * curves.size());
+    addRuns(tree, boxesOf(curves), 0, curves.size());
+    return tree;
+}
+
+// One side of a candidate pair: a run of several curves, or a stretch of one.
+struct Part {
+    int run = 0;
+    std::optional<Stretch> stretch;
+    Geom::Rect box;
+};
+
+struct Side {
+    std::vector<Geom::Curve const*> const& curves;
+    CurveRuns runs;
+};
+
+Part partOf(Side const& side, int run) {
+    CurveRuns::Run const& r = side.runs.runs[std::size_t(run)];
+    if (r.last - r.first > 1) return {run, std::nullopt, r.box};
+    Stretch s = stretchOf(side.curves, r.first, 0, 1);
+    Geom::Rect const box = s.box;
+    return {run, std::move(s), box};
+}
+
+std::vector<Part> halves(Side const& side, Part const& part) {
+    if (!part.stretch) {
+        CurveRuns::Run const& r = side.runs.runs[std::size_t(part.run)];
+        return {partOf(side, r.lower), partOf(side, r.upper)};
+    }
+    Stretch const& s = *part.stretch;
+    double const middle = 0.5 * (s.from + s.to);
+    std::vector<Part> result;
+    for (auto [from, to] : {std::pair{s.from, middle}, std::pair{middle, s.to}}) {
+        Stretch half = stretchOf(side.curves, s.curve, from, to);
+        Geom::Rect const box = half.box;
+        result.push_back({part.run, std::move(half), box});
+    }
+    return result;
+}
+
+bool splittable(Part const& part) {
+    return !part.stretch || part.stretch->to - part.stretch->from > 1e-12;
+}
+
+struct Candidate {
+    double lower;
+    Part first, second;
+    bool operator>(Candidate const& other) const { return lower > other.lower; }
+};
+
+// Alternating nearest-point projections from a pair of times: each step can only bring the pair
+// closer, and settles on the exact local minimum the search has bracketed.
+Gap polished(Geom::Curve const& a, double s, Geom::Curve const& b, double t) {
+    Gap best = gapAt(a, s, b, t);
+    for (int step = 0; step < 100; ++step) {
+        t = b.nearestTime(a.pointAt(s));
+        s = a.nearestTime(b.pointAt(t));
+        Gap const next = gapAt(a, s, b, t);
+        bool const settled = next.distance >= best.distance;
+        if (next.distance < best.distance) best = next;
+        if (settled) break;
+    }
+    return best;
+}
+
+// The shortest distance between two sets of curves that do not cross, certified to within
+// `tolerance`: pairs of runs and stretches are taken nearest bound first, the farther-reaching
+// one is halved, and the search ends once no pair's lower bound is below the best distance found
+// by more than the tolerance.
+Gap closestPoints(std::vector<Geom::Curve const*> const& curvesA,
+                  std::vector<Geom::Curve const*> const& curvesB) {
+    Side const a{curvesA, runsOf(curvesA)}, b{curvesB, runsOf(curvesB)};
+    double const size =
+        std::max({1.0, a.runs.runs.front().box.maxExtent(), b.runs.runs.front().box.maxExtent()});
+    double const tolerance = kGapTolerance * size;
+    Gap best{std::numeric_limits<double>::infinity(), {}, {}};
+    std::size_t bestA = 0, bestB = 0;
+    double bestS = 0, bestT = 0;
+    std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> queue;
+    auto offer = [&](Part first, Part second) {
+        double lower = rectGap(first.box, second.box);
+        if (first.stretch && second.stretch) {
+            Stretch const& sa = *first.stretch;
+            Stretch const& sb = *second.stretch;
+            ChordGap const chords = chordGap(sa, sb);
+            lower = std::max(lower, chords.distance - sa.spread - sb.spread);
+            double const s = sa.from + chords.s * (sa.to - sa.from);
+            double const t = sb.from + chords.t * (sb.to - sb.from);
+            Gap const g = gapAt(*curvesA[sa.curve], s, *curvesB[sb.curve], t);
+            if (g.distance < best.distance) {
+                best = g;
+                bestA = sa.curve, bestB = sb.curve, bestS = s, bestT = t;
+            }
+        }
+        if (lower < best.distance - tolerance)
+            queue.push({lower, std::move(first), std::move(second)});
+    };
+    offer(partOf(a, 0), partOf(b, 0));
+    for (std::size_t step = 0; !queue.empty() && step < kGapSearchSteps; ++step) {
+        Candidate const next = queue.top();
+        queue.pop();
+        if (next.lower >= best.distance - tolerance) break;
+        bool const splitFirst =
+            splittable(next.first) &&
+            (!splittable(next.second) || next.first.box.diameter() >= next.second.box.diameter());
+        if (splitFirst) {
+            for (Part& half : halves(a, next.first))
+                offer(std::move(half), next.second);
+        } else if (splittable(next.second)) {
+            for (Part& half : halves(b, next.second))
+                offer(next.first, std::move(half));
+        }
+    }
+    return polished(*curvesA[bestA], bestS, *curvesB[bestB], bestT);
 }
 
 struct Outlines {
@@ -268,10 +451,11 @@ Outlines outlinesOf(doc::Art const& art) {
 
 // A point of `inner` that lies in one of the fills of `outer`, if any does.
 std::optional<Geom::Point> pointInFill(Outlines const& outer, Outlines const& inner) {
-    for (Geom::Path const& stroke : inner.strokes) {
-        Geom::Point const p = stroke.initialPoint();
-        for (std::size_t i = 0; i < outer.fills.size(); ++i)
-            if (filled(windingAt(outer.fills[i], p), outer.evenOdd[i])) return p;
+    for (std::size_t i = 0; i < outer.fills.size(); ++i) {
+        WindingIndex const winding(outer.fills[i]);
+        for (Geom::Path const& stroke : inner.strokes)
+            if (filled(winding.at(stroke.initialPoint()), outer.evenOdd[i]))
+                return stroke.initialPoint();
     }
     return std::nullopt;
 }
@@ -289,6 +473,7 @@ RegionMoments fillRegionMoments(Geom::PathVector const& outlines, bool evenOdd) 
     // other curve passes between.
     double const offset = 1e-7 * scale;
     std::vector<std::vector<double>> const cuts = crossingTimes(curves, 10 * offset);
+    WindingIndex const winding(outlines);
     RegionMoments total;
     for (std::size_t i = 0; i < curves.size(); ++i) {
         for (std::size_t k = 0; k + 1 < cuts[i].size(); ++k) {
@@ -296,8 +481,14 @@ RegionMoments fillRegionMoments(Geom::PathVector const& outlines, bool evenOdd) 
             double const mid = 0.5 * (from + to);
             Geom::Point const at = curves[i]->pointAt(mid);
             Geom::Point const left = Geom::rot90(curves[i]->unitTangentAt(mid));
-            int const windingLeft = windingAt(outlines, at + offset * left);
-            int const windingRight = windingAt(outlines, at - offset * left);
+            int windingLeft = 0, windingRight = 0;
+            // Where the fill is thinner than the offset (the tip of a sharp spike), both sides
+            // land outside it: come nearer. Pieces drawn both ways stay the same at any offset.
+            for (double reach = offset; reach >= 1e-5 * offset; reach /= 16) {
+                windingLeft = winding.at(at + reach * left);
+                windingRight = winding.at(at - reach * left);
+                if (windingLeft != windingRight) break;
+            }
             // Curves lying on each other share one change of the fill between them.
             int const jump = windingLeft - windingRight;
             if (jump == 0) continue;
@@ -343,25 +534,21 @@ std::optional<Gap> gapBetween(doc::Art const& first, doc::Art const& second) {
     std::vector<Geom::Curve const*> const curvesA = curvesOf(a.strokes),
                                           curvesB = curvesOf(b.strokes);
     if (curvesA.empty() || curvesB.empty()) return std::nullopt;
-    for (Geom::Curve const* ca : curvesA)
-        for (Geom::Curve const* cb : curvesB) {
-            if (!ca->boundsFast().intersects(cb->boundsFast())) continue;
-            auto const crossings = ca->intersect(*cb);
-            if (!crossings.empty()) {
-                Geom::Point const p = crossings.front().point();
-                return Gap{0, p, p};
-            }
+    std::vector<Geom::Rect> boxes = boxesOf(curvesA);
+    std::vector<Geom::Rect> const boxesB = boxesOf(curvesB);
+    boxes.insert(boxes.end(), boxesB.begin(), boxesB.end());
+    std::size_t const countA = curvesA.size();
+    for (auto const& [i, j] : meetingPairs(boxes, 0)) {
+        if (i >= countA || j < countA) continue;
+        auto const crossings = curvesA[i]->intersect(*curvesB[j - countA]);
+        if (!crossings.empty()) {
+            Geom::Point const p = crossings.front().point();
+            return Gap{0, p, p};
         }
+    }
     if (auto p = pointInFill(b, a)) return Gap{0, *p, *p};
     if (auto p = pointInFill(a, b)) return Gap{0, *p, *p};
-    std::optional<Gap> best;
-    for (Geom::Curve const* ca : curvesA)
-        for (Geom::Curve const* cb : curvesB) {
-            if (best && rectGap(ca->boundsFast(), cb->boundsFast()) >= best->distance) continue;
-            Gap const g = curveGap(*ca, *cb);
-            if (!best || g.distance < best->distance) best = g;
-        }
-    return best;
+    return closestPoints(curvesA, curvesB);
 }
 
 } // namespace gw::geometry

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -259,8 +260,9 @@ TEST_F(MeasureFixture, GroupsAndSelectionsTotalTheirObjects) {
 TEST_F(MeasureFixture, RandomPolygonsMatchTheShoelaceFormula) {
     std::mt19937 random(19);
     std::uniform_real_distribution<double> radius(10, 200), unit(0, 1);
-    for (int trial = 0; trial < 60; ++trial) {
-        int const n = 5 + trial % 18;
+    for (int trial = 0; trial < 63; ++trial) {
+        // The last few have many sides, so their winding numbers are taken through runs.
+        int const n = trial < 60 ? 5 + trial % 18 : 300 * (trial - 59);
         std::vector<double> angles;
         for (int i = 0; i < n; ++i)
             // One corner in each of n sectors: the polygon winds once round its middle.
@@ -343,6 +345,94 @@ TEST_F(MeasureFixture, GapBetweenTwoObjects) {
         std::optional<Gap> const gap = gapBetween(*t.first, *t.second);
         ASSERT_TRUE(gap) << t.what;
         EXPECT_EQ(gap->distance, 0) << t.what;
+    }
+}
+
+// Dense sampling: its closest pair is never nearer than the true gap, and the true gap is never
+// nearer than that pair less half the widest step on each curve.
+struct SampledGap {
+    double distance;
+    double slack;
+};
+
+std::vector<Geom::Point> samplesOf(Geom::Path const& path, int perCurve, double& widestStep) {
+    std::vector<Geom::Point> points;
+    for (Geom::Curve const& curve : path)
+        for (int k = 0; k <= perCurve; ++k) {
+            Geom::Point const p = curve.pointAt(double(k) / perCurve);
+            if (!points.empty())
+                widestStep = std::max(widestStep, Geom::distance(points.back(), p));
+            points.push_back(p);
+        }
+    return points;
+}
+
+SampledGap sampledGap(doc::Art const& first, doc::Art const& second, int perCurve) {
+    double stepA = 0, stepB = 0;
+    std::vector<Geom::Point> const a = samplesOf(pathOutline(first), perCurve, stepA);
+    std::vector<Geom::Point> const b = samplesOf(pathOutline(second), perCurve, stepB);
+    double best = std::numeric_limits<double>::infinity();
+    for (Geom::Point const p : a)
+        for (Geom::Point const q : b)
+            best = std::min(best, Geom::distance(p, q));
+    return {best, 0.5 * (stepA + stepB)};
+}
+
+// Open paths, so the gap is between the curves alone.
+TEST_F(MeasureFixture, GapIsTheGlobalMinimumOverBothCurves) {
+    struct Case {
+        const char* what;
+        doc::Art* first;
+        doc::Art* second;
+    };
+    // Long S-curves, one a hair above the other and tilted by a thousandth: nearly parallel all
+    // along, with the minimum somewhere in the middle.
+    std::vector<doc::Anchor> const s = {anchor(0, 0, 0, 0, 400, 300),
+                                        anchor(1000, 0, -400, -300, 0, 0)};
+    std::vector<doc::Anchor> nearlyParallel;
+    for (doc::Anchor a : s) {
+        for (doc::ArtPoint* p : {&a.point, &a.in, &a.out}) {
+            float const x = p->x, y = p->y;
+            p->x = x - 0.001f * y;
+            p->y = y + 0.001f * x + 2;
+        }
+        nearlyParallel.push_back(a);
+    }
+    std::vector<Case> cases = {
+        {"nearly parallel S-curves", path(s, false), path(nearlyParallel, false)},
+        {"a lopsided bowl nearly touching a line inside both",
+         path({anchor(0, 0), anchor(1000, 0)}, false),
+         path({anchor(0, 500, 0, 0, 200, -667), anchor(1000, 400, -100, -532.0887f, 0, 0)}, false)},
+        {"a loop round a point of another curve",
+         path({anchor(0, 100, 0, 0, 600, 150), anchor(300, 100, -600, 150, 0, 0)}, false),
+         path({anchor(-50, 200, 0, 0, 150, -60), anchor(400, 190, -100, -70, 0, 0)}, false)},
+    };
+    std::mt19937 random(1919);
+    std::uniform_real_distribution<float> coordinate(0, 300), shift(150, 400);
+    auto randomCurve = [&](float dx) {
+        std::vector<doc::Anchor> anchors;
+        for (int k = 0; k < 3; ++k)
+            anchors.push_back(anchor(coordinate(random) + dx, coordinate(random),
+                                     coordinate(random) - 150, coordinate(random) - 150,
+                                     coordinate(random) - 150, coordinate(random) - 150));
+        return path(anchors, false);
+    };
+    for (int trial = 0; trial < 40; ++trial)
+        cases.push_back({"random curves", randomCurve(0), randomCurve(shift(random))});
+    for (Case const& c : cases) {
+        SampledGap const oracle = sampledGap(*c.first, *c.second, 1000);
+        std::optional<Gap> const gap = gapBetween(*c.first, *c.second);
+        ASSERT_TRUE(gap) << c.what;
+        EXPECT_LE(gap->distance, oracle.distance + 1e-9) << c.what;
+        EXPECT_GE(gap->distance, oracle.distance - oracle.slack) << c.what;
+        // The points are on the curves (crossings are found to lib2geom's precision), as far
+        // apart as said.
+        EXPECT_NEAR(Geom::distance(gap->onFirst, gap->onSecond), gap->distance, 1e-9) << c.what;
+        for (auto [art, point] : {std::pair{c.first, gap->onFirst}, {c.second, gap->onSecond}}) {
+            Geom::Path const outline = pathOutline(*art);
+            EXPECT_NEAR(Geom::distance(outline.pointAt(outline.nearestTime(point)), point), 0, 1e-4)
+                << c.what;
+        }
     }
 }
 
