@@ -362,6 +362,7 @@ class SubPathBuilder {
         }
         for (doc::Anchor& a : sub_.anchors)
             a.corner = looksLikeCorner(a);
+        sub_.anchors.shrink_to_fit(); // kept as long as the drawing is open
         done_.push_back(std::move(sub_));
         sub_ = {};
     }

@@ -1261,10 +1261,11 @@ std::string warnedFeatures(const std::vector<ImportWarning>& warnings) {
     return out;
 }
 
-ImportResult importSvg(std::string_view bytes, std::string_view fileName, doc::PageOrigin origin,
-                       const std::filesystem::path& pictureFolder) {
-    std::vector<XmlWarning> xmlWarnings;
-    auto xml = readXml(bytes, fileName, &xmlWarnings);
+namespace {
+
+ImportResult importTree(std::variant<XmlDocument, SvgError> xml,
+                        const std::vector<XmlWarning>& xmlWarnings, std::string_view fileName,
+                        doc::PageOrigin origin, const std::filesystem::path& pictureFolder) {
     if (auto* error = std::get_if<SvgError>(&xml)) return {nullptr, *error, {}};
     XmlDocument& tree = std::get<XmlDocument>(xml);
     const XmlElement& root = *tree.root;
@@ -1284,6 +1285,15 @@ ImportResult importSvg(std::string_view bytes, std::string_view fileName, doc::P
     }
 }
 
+} // namespace
+
+ImportResult importSvg(std::string_view bytes, std::string_view fileName, doc::PageOrigin origin,
+                       const std::filesystem::path& pictureFolder) {
+    std::vector<XmlWarning> xmlWarnings;
+    auto xml = readXml(bytes, fileName, &xmlWarnings);
+    return importTree(std::move(xml), xmlWarnings, fileName, origin, pictureFolder);
+}
+
 ImportResult importSvgFile(const std::string& path, doc::PageOrigin origin) {
     // A directory, pipe or device is no drawing, and reading one could block for ever.
     std::error_code ec;
@@ -1293,8 +1303,11 @@ ImportResult importSvgFile(const std::string& path, doc::PageOrigin origin) {
     if (!in) return {nullptr, SvgError{path, 0, 0, "cannot be opened for reading"}, {}};
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return {nullptr, SvgError{path, 0, 0, "could not be read"}, {}};
-    ImportResult result =
-        importSvg(bytes, path, origin, std::filesystem::absolute(path, ec).parent_path());
+    std::vector<XmlWarning> xmlWarnings;
+    auto xml = readXml(bytes, path, &xmlWarnings);
+    std::string().swap(bytes); // the tree holds all the file says; its text would add to the peak
+    ImportResult result = importTree(std::move(xml), xmlWarnings, path, origin,
+                                     std::filesystem::absolute(path, ec).parent_path());
     if (result.document) result.document->filePath = path;
     return result;
 }
