@@ -101,9 +101,9 @@ class Exporter {
         width_ = std::max(rect.width(), 1.0f);
         height_ = std::max(rect.height(), 1.0f);
         XmlElement root;
-        root.attributes = {{"width", formatNumber(width_) + "pt"},
-                           {"height", formatNumber(height_) + "pt"},
-                           {"viewBox", viewBox()}};
+        root.addAttribute("width", formatNumber(width_) + "pt");
+        root.addAttribute("height", formatNumber(height_) + "pt");
+        root.addAttribute("viewBox", viewBox());
         std::string error;
         page_ = *readPage(root, error);
         // The page's bottom-left corner may sit anywhere in artwork coordinates.

@@ -270,7 +270,7 @@ class Importer {
 
     doc::PathStyle styleFrom(const std::string& css) {
         XmlElement holder;
-        holder.attributes.emplace_back("style", css);
+        holder.addAttribute("style", css);
         return toPathStyle(computeStyle(holder, InheritedStyle{}, StyleSheet{}), 1);
     }
 

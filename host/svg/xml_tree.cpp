@@ -8,12 +8,28 @@
 namespace gw::svg {
 
 const std::string* XmlElement::attribute(std::string_view key) const {
-    for (auto& [k, v] : attributes)
-        if (k == key) return &v;
+    for (auto& [k, index] : attributes)
+        if (k == key) return &writtenAttributes[index].second;
     return nullptr;
 }
 
+void XmlElement::addAttribute(std::string key, std::string value) {
+    writtenAttributes.emplace_back(key, std::move(value));
+    attributes.emplace_back(std::move(key), writtenAttributes.size() - 1);
+}
+
 namespace {
+
+// Text as UTF-8 without a QString and a QByteArray made on the way, for the usual ASCII text.
+std::string utf8(QStringView text) {
+    std::string out(static_cast<std::size_t>(text.size()), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) return text.toUtf8().toStdString();
+        out[static_cast<std::size_t>(i)] = static_cast<char>(c);
+    }
+    return out;
+}
 
 std::string prefixFor(QStringView uri) {
     if (uri.isEmpty() || uri == QLatin1String(ns::kSvg)) return "";
@@ -168,8 +184,8 @@ std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_
         case QXmlStreamReader::StartElement: {
             auto element = std::make_unique<XmlElement>();
             element->prefix = prefixFor(reader.namespaceUri());
-            element->name = reader.name().toString().toStdString();
-            element->qualifiedName = reader.qualifiedName().toString().toStdString();
+            element->name = utf8(reader.name());
+            element->qualifiedName = utf8(reader.qualifiedName());
             const auto [line, column] = here(element->qualifiedName);
             source.stepOver();
             element->line = static_cast<int>(line);
@@ -177,17 +193,19 @@ std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_
             for (const QXmlStreamNamespaceDeclaration& d : reader.namespaceDeclarations())
                 element->namespaces.emplace_back(d.prefix().toString().toStdString(),
                                                  d.namespaceUri().toString().toStdString());
-            for (const QXmlStreamAttribute& a : reader.attributes()) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            element->writtenAttributes.reserve(static_cast<std::size_t>(attributes.size()));
+            element->attributes.reserve(static_cast<std::size_t>(attributes.size()));
+            for (const QXmlStreamAttribute& a : attributes) {
                 if (a.isDefault()) continue; // from the document type, not written here
-                std::string value = a.value().toString().toStdString();
                 if (!grow(a.value().size())) break;
-                element->writtenAttributes.emplace_back(a.qualifiedName().toString().toStdString(),
-                                                        value);
+                element->writtenAttributes.emplace_back(utf8(a.qualifiedName()), utf8(a.value()));
                 const std::string prefix = prefixFor(a.namespaceUri());
                 if (prefix == "?") continue;
                 std::string key = prefix.empty() ? "" : prefix + ":";
-                key += a.name().toString().toStdString();
-                element->attributes.emplace_back(std::move(key), std::move(value));
+                key += utf8(a.name());
+                element->attributes.emplace_back(std::move(key),
+                                                 element->writtenAttributes.size() - 1);
             }
             if (open.size() >= kMaxXmlDepth)
                 return errorAt(fileName, line, column,
@@ -212,7 +230,7 @@ std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_
             if (open.empty()) break; // white space around the root
             if (!grow(reader.text().size())) break;
             auto& children = open.back()->children;
-            std::string text = reader.text().toString().toStdString();
+            std::string text = utf8(reader.text());
             const auto kind = reader.isCDATA() ? XmlNode::Kind::CData : XmlNode::Kind::Text;
             if (!children.empty() && children.back().kind == kind)
                 children.back().text += text; // one run, even where the reader splits it

@@ -32,7 +32,9 @@ struct XmlElement {
     // "sodipodi", "xml", "gw"; "?" for any other namespace.
     std::string prefix;
     std::string name;
-    std::vector<std::pair<std::string, std::string>> attributes; // keys "name" or "prefix:name"
+    // The keys the host asks for ("name" or "prefix:name"), each with the index of the written
+    // attribute that holds its value: a value is kept once, however long its path data.
+    std::vector<std::pair<std::string, std::size_t>> attributes;
     std::vector<XmlNode> children;
     int line = 0;
     int column = 0;
@@ -45,6 +47,8 @@ struct XmlElement {
 
     bool is(std::string_view elementName) const { return prefix.empty() && name == elementName; }
     const std::string* attribute(std::string_view key) const;
+    // For an element made in memory: the key is its written name too.
+    void addAttribute(std::string key, std::string value);
 };
 
 // Deeper nesting is refused: every walk over the tree, and the art tree made from it, stays

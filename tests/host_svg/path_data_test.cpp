@@ -16,7 +16,7 @@ namespace {
 XmlElement pathElement(const std::string& d) {
     XmlElement e;
     e.name = "path";
-    e.attributes.emplace_back("d", d);
+    e.addAttribute("d", d);
     return e;
 }
 
