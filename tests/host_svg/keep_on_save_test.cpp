@@ -31,6 +31,28 @@ TEST(SvgKeepOnSave, UnchangedDrawingIsWrittenBackAsItWas) {
     EXPECT_EQ(saved.substr(saved.find("<svg")), kDrawing + "\n");
 }
 
+// Text beyond ASCII in names, values, content and comments reads as UTF-8 and is written back
+// byte for byte.
+TEST(SvgKeepOnSave, TextBeyondAsciiIsReadAndWrittenBackAsItWas) {
+    const std::string drawing =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" width=\"100pt\" "
+        "height=\"100pt\" viewBox=\"0 0 100 100\">\n"
+        "  <!-- Stra\u00dfe \u2014 \u6771\u4eac -->\n"
+        "  <g id=\"layer\" inkscape:label=\"Ebene \u00e4\u00f6\u00fc\">\n"
+        "    <path id=\"p\" inkscape:label=\"Gr\u00f6\u00dfe \u20ac\" d=\"M 0 0 L 10 10\"/>\n"
+        "    <text id=\"t\" x=\"5\" y=\"5\">Gr\u00fc\u00dfe \U0001F600</text>\n"
+        "  </g>\n"
+        "</svg>";
+    auto document = load(drawing);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(byId(*document, "p")->name(), "Gr\u00f6\u00dfe \u20ac");
+    EXPECT_EQ(byId(*document, "t")->text().contents, "Gr\u00fc\u00dfe \U0001F600");
+    EXPECT_EQ(document->layers().front()->title(), "Ebene \u00e4\u00f6\u00fc");
+    const std::string saved = exportSvg(*document);
+    EXPECT_EQ(saved.substr(saved.find("<svg")), drawing + "\n");
+}
+
 TEST(SvgKeepOnSave, ChangesAreWrittenInPlaceAndTheRestKept) {
     auto document = load(kDrawing);
     ASSERT_TRUE(document);
