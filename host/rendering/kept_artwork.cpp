@@ -122,7 +122,8 @@ QRegion KeptArtwork::pendingArea(doc::Document& document) {
 }
 
 // Where each changed art was painted and where it is now. Containers cover their members, who
-// report their own changes; text, clipping paths and kinds of art not culled paint all again.
+// report their own changes; text (its frame path too), clipping paths and kinds of art not
+// culled paint all again.
 void KeptArtwork::takeChanges(doc::Document& document) {
     std::vector<const doc::Art*> changed;
     changed.swap(changed_);
@@ -132,7 +133,9 @@ void KeptArtwork::takeChanges(doc::Document& document) {
         const doc::NodeEntry* node = document.liveNode(art->key());
         const bool container =
             art->type() == doc::ArtType::Group || art->type() == doc::ArtType::PluginArt;
-        if (!culledByIndex(*art) && !container) {
+        // A frame path carries its text, which reaches past the path's bounds.
+        const bool framePath = art->parent() && art->parent()->framePath() == art;
+        if ((!culledByIndex(*art) && !container) || framePath) {
             invalidateAll();
             return;
         }

@@ -54,11 +54,12 @@ doc::Art* curve(doc::Document& document, doc::Art* into, std::mt19937& rng) {
 }
 
 // A 400 × 300 page of curves, some filled, strokes of several widths; a group clipped by a
-// circle, a compound path, hidden art and point text.
+// circle, a compound path, hidden art, point text and text on a path.
 struct Drawing {
     std::unique_ptr<doc::Document> document = doc::Document::createBlank(400, 300);
     std::vector<doc::Art*> paths;
     doc::Art* group = nullptr;
+    doc::Art* onPath = nullptr; // text on a path
 
     Drawing() {
         std::mt19937 rng(16);
@@ -90,6 +91,11 @@ struct Drawing {
         doc::Art* text = document->createTextFrame(doc::TextKind::Point,
                                                    doc::Placement::InsideOnTop, layer, {60, 60});
         document->setTextContents(text, "Kept");
+        onPath =
+            document->createTextFrame(doc::TextKind::OnPath, doc::Placement::InsideOnTop, layer);
+        document->setPath(onPath->framePath(), {smooth(200, 150, 30, 0), smooth(300, 160, 30, 0)},
+                          false);
+        document->setTextContents(onPath, "along the path");
         ensureApplication();
     }
 
@@ -173,6 +179,7 @@ TEST(KeptArtworkTest, AnEditRepaintsWhereTheArtWasAndIs) {
     struct Edit {
         const char* what;
         std::function<doc::Art*(Drawing&)> make; // the art whose area must be repainted
+        bool local = true;                       // only around it; text is painted all again
     };
     const doc::Matrix shift{1, 0, 0, 1, 25, -10};
     const Edit edits[] = {
@@ -205,6 +212,12 @@ TEST(KeptArtworkTest, AnEditRepaintsWhereTheArtWasAndIs) {
              d.document->undo();
              return d.paths[45];
          }},
+        {"text's path moved",
+         [&](Drawing& d) {
+             d.document->transform(d.onPath->framePath(), shift);
+             return d.onPath->framePath();
+         },
+         false},
     };
     for (const Edit& edit : edits) {
         Drawing drawing;
@@ -224,7 +237,7 @@ TEST(KeptArtworkTest, AnEditRepaintsWhereTheArtWasAndIs) {
         const QRegion pending = kept.pendingArea(*drawing.document);
         const QRect around = pending.boundingRect();
         EXPECT_FALSE(pending.isEmpty()) << edit.what;
-        EXPECT_LT(around.width() * around.height(), 400 * 300 / 4) << edit.what;
+        if (edit.local) EXPECT_LT(around.width() * around.height(), 400 * 300 / 4) << edit.what;
         if (was) {
             const QPoint centre(int((was->left + was->right) / 2),
                                 int(300 - (was->top + was->bottom) / 2));
