@@ -25,7 +25,8 @@ double strokeReach(const doc::PathStyle& style) {
 }
 
 bool culledByIndex(const doc::Art& art) {
-    return isPathLike(art) && !art.style().clip;
+    // Markers reach past the path by their own size.
+    return isPathLike(art) && !art.style().clip && !art.appearance().markers;
 }
 
 bool mayShowIn(const doc::Document& document, const doc::Art& art, const doc::ArtRect& area,
@@ -52,8 +53,9 @@ void UnculledArt::apply(const doc::ArtChange& change) {
         break;
     case doc::ChangeKind::Modified:
         if (!isPathLike(*change.art)) break;
-        // A path that starts or stops clipping moves between the index and the list.
-        if (change.art->style().clip != (clipping_.count(change.art) != 0))
+        // A path that starts or stops clipping (or having markers) moves between the index and
+        // the list.
+        if (culledByIndex(*change.art) == (listedPaths_.count(change.art) != 0))
             stale_ = true;
         else
             widestReach_ = std::max(widestReach_, strokeReach(change.art->style()));
@@ -75,14 +77,14 @@ double UnculledArt::widestReach() const {
 
 void UnculledArt::rebuild() const {
     nodes_.clear();
-    clipping_.clear();
+    listedPaths_.clear();
     widestReach_ = 0;
     document_.forEachArt([&](doc::Art* art) {
         if (culledByIndex(*art)) {
             widestReach_ = std::max(widestReach_, strokeReach(art->style()));
         } else if (!isContainer(*art)) {
             nodes_.push_back(art);
-            if (isPathLike(*art)) clipping_.insert(art);
+            if (isPathLike(*art)) listedPaths_.insert(art);
         }
     });
     stale_ = false;

@@ -1,8 +1,9 @@
 #pragma once
 // Culling for the artwork painter: which art a paint of one area has to visit. Paths and
 // compound paths come from the document's segment index (what meets the area), everything
-// else that paints (text, clipping paths, kinds the index does not hold) from a list kept per
-// document; containers are visited when something under them is. Paint order is the tree's.
+// else that paints (text, clipping paths, paths with markers, kinds the index does not hold)
+// from a list kept per document; containers are visited when something under them is. Paint
+// order is the tree's.
 
 #include "host/document/document.h"
 
@@ -21,7 +22,8 @@ double strokeReach(const doc::PathStyle& style);
 bool mayShowIn(const doc::Document& document, const doc::Art& art, const doc::ArtRect& area,
                double zoom);
 
-// True for art culled through the index: paths and compound paths that do not clip.
+// True for art culled through the index: paths and compound paths that neither clip nor carry
+// markers.
 bool culledByIndex(const doc::Art& art);
 
 // What a paint visits wherever the view is, and the widest stroke reach of culled art, kept for
@@ -40,7 +42,7 @@ class UnculledArt {
     const doc::Document& document_;
     mutable bool stale_ = true;
     mutable std::vector<const doc::Art*> nodes_;
-    mutable std::unordered_set<const doc::Art*> clipping_; // the clipping paths among nodes_
+    mutable std::unordered_set<const doc::Art*> listedPaths_; // the paths among nodes_
     mutable double widestReach_ = 0;
 };
 
