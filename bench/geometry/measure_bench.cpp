@@ -103,6 +103,22 @@ void BM_Gap(benchmark::State& state, Shape shape) {
     state.counters["gap"] = geometry::gapBetween(*p.first, *p.second)->distance;
 }
 
+// A circle in a ring's hole, all about one centre: every point is as near as the nearest, so
+// the search must narrow down the whole way round before it can be sure.
+void BM_GapConcentric(benchmark::State& state) {
+    static Pair const p = [] {
+        Pair made;
+        made.document = doc::Document::createBlank(1000, 1000);
+        made.first = compound(*made.document, {circle(500, 500, 100), circle(500, 500, 50)});
+        made.second = compound(*made.document, {circle(500, 500, 40)});
+        return made;
+    }();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(geometry::gapBetween(*p.first, *p.second));
+    state.counters["gap"] = geometry::gapBetween(*p.first, *p.second)->distance;
+}
+BENCHMARK(BM_GapConcentric)->Name("Measure/gap/concentric")->Unit(benchmark::kMillisecond);
+
 void segmentArgs(benchmark::internal::Benchmark* b) {
     b->ArgName("segments")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 }

@@ -346,6 +346,13 @@ TEST_F(MeasureFixture, GapBetweenTwoObjects) {
         ASSERT_TRUE(gap) << t.what;
         EXPECT_EQ(gap->distance, 0) << t.what;
     }
+    // About one centre the two are equally near all the way round (the four-cubic circles are
+    // exact at their anchors, a little wider between).
+    std::optional<Gap> const concentric =
+        gapBetween(*compound({ellipse(0, 0, 100, 100), ellipse(0, 0, 50, 50)}, true),
+                   *path(ellipse(0, 0, 40, 40)));
+    ASSERT_TRUE(concentric);
+    EXPECT_NEAR(concentric->distance, 10, 1e-6);
 }
 
 // Dense sampling: its closest pair is never nearer than the true gap, and the true gap is never
