@@ -25,8 +25,9 @@ double strokeReach(const doc::PathStyle& style) {
 }
 
 bool culledByIndex(const doc::Art& art) {
-    // Markers reach past the path by their own size.
-    return isPathLike(art) && !art.style().clip && !art.appearance().markers;
+    // Markers, and a picture not cut to its frame, reach past the path.
+    const doc::Appearance& look = art.appearance();
+    return isPathLike(art) && !art.style().clip && !look.markers && !look.picture;
 }
 
 bool mayShowIn(const doc::Document& document, const doc::Art& art, const doc::ArtRect& area,

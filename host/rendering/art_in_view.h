@@ -1,9 +1,9 @@
 #pragma once
 // Culling for the artwork painter: which art a paint of one area has to visit. Paths and
 // compound paths come from the document's segment index (what meets the area), everything
-// else that paints (text, clipping paths, paths with markers, kinds the index does not hold)
-// from a list kept per document; containers are visited when something under them is. Paint
-// order is the tree's.
+// else that paints (text, clipping paths, paths with markers or pictures, kinds the index does
+// not hold) from a list kept per document; containers are visited when something under them
+// is. Paint order is the tree's.
 
 #include "host/document/document.h"
 
@@ -23,7 +23,7 @@ bool mayShowIn(const doc::Document& document, const doc::Art& art, const doc::Ar
                double zoom);
 
 // True for art culled through the index: paths and compound paths that neither clip nor carry
-// markers.
+// markers or a picture.
 bool culledByIndex(const doc::Art& art);
 
 // What a paint visits wherever the view is, and the widest stroke reach of culled art, kept for
