@@ -703,11 +703,11 @@ class Importer {
 
     // The element a url() names, if it is of the kind wanted; else a warning, and nothing.
     const XmlElement* referencedEffect(const XmlElement& user, const std::string& value,
-                                       const char* kind, const char* feature, bool warnings) {
+                                       const char* kind, const char* feature, bool named) {
         const auto id = urlId(value);
         const auto it = id ? ids_.find(*id) : ids_.end();
         if (it != ids_.end() && it->second->is(kind)) return it->second;
-        if (warnings)
+        if (named)
             warn(user, feature,
                  "'" + value + "' names no <" + kind + "> in the drawing; shown without it");
         return nullptr;
@@ -762,8 +762,7 @@ class Importer {
     }
 
     // The holder's children as art of their own, read once. Null inside a reference cycle.
-    std::shared_ptr<const doc::Document> contentOf(const XmlElement& holder, bool clip,
-                                                   const Context& ctx) {
+    std::shared_ptr<const doc::Document> contentOf(const XmlElement& holder, bool clip) {
         // Named once each, wherever they are met: inside other content too.
         if (auto it = contents_.find(&holder); it != contents_.end()) {
             if (!it->second && cutContents_.insert(&holder).second)
@@ -809,22 +808,22 @@ class Importer {
     void applyEffects(Art* art, const XmlElement& e, const ElementStyle& style,
                       const Context& ctx) {
         doc::Appearance appearance = art->appearance();
-        const bool warnings = !ctx.copy;
+        const bool named = !ctx.copy;
         if (auto v = style.declared.find("clip-path");
             v != style.declared.end() && trim(v->second) != "none")
             if (const XmlElement* clipPath =
-                    referencedEffect(e, v->second, "clipPath", "clip-path", warnings)) {
+                    referencedEffect(e, v->second, "clipPath", "clip-path", named)) {
                 doc::Clip clip; // without content nothing shows: empty bounds in their units
                 const auto place = unitsToUser(*clipPath, "clipPathUnits", false, *art, ctx, true);
                 if (place) {
-                    clip.content = contentOf(*clipPath, true, ctx);
+                    clip.content = contentOf(*clipPath, true);
                     clip.toArtwork = toMatrix(*place * ctx.ctm);
                 }
                 if (!place || clip.content) appearance.clip = clip; // a cycle: unclipped
             }
         if (auto v = style.declared.find("mask");
             v != style.declared.end() && trim(v->second) != "none")
-            if (const XmlElement* mask = referencedEffect(e, v->second, "mask", "mask", warnings))
+            if (const XmlElement* mask = referencedEffect(e, v->second, "mask", "mask", named))
                 appearance.mask = maskFor(*mask, *art, ctx);
         if (art->type() == ArtType::Path || art->type() == ArtType::CompoundPath)
             if (e.is("path") || e.is("line") || e.is("polyline") || e.is("polygon"))
@@ -859,7 +858,7 @@ class Importer {
                                   page.left - page.width() * 0.1, page.top + page.height() * 0.1);
         }
         out.regionToArtwork = toMatrix(region);
-        out.art.content = contentOf(mask, false, ctx);
+        out.art.content = contentOf(mask, false);
         out.art.toArtwork = toMatrix(*contentUnits * ctx.ctm);
         return out;
     }
@@ -874,7 +873,7 @@ class Importer {
             if (!value->empty())
                 if (const XmlElement* marker =
                         referencedEffect(e, *value, "marker", "marker", !ctx.copy))
-                    *slot = markerOf(*marker, ctx);
+                    *slot = markerOf(*marker);
         if (!out.start && !out.mid && !out.end) return std::nullopt;
         Geom::Affine linear = ctx.ctm;
         linear.setTranslation(Geom::Point(0, 0));
@@ -882,7 +881,7 @@ class Importer {
         return out;
     }
 
-    std::shared_ptr<const doc::Marker> markerOf(const XmlElement& marker, const Context& ctx) {
+    std::shared_ptr<const doc::Marker> markerOf(const XmlElement& marker) {
         if (auto it = markers_.find(&marker); it != markers_.end()) return it->second;
         auto out = std::make_shared<doc::Marker>();
         std::string error;
@@ -931,7 +930,7 @@ class Importer {
             out->clipRight = clipRight;
             out->clipBottom = clipBottom;
         }
-        out->art.content = contentOf(marker, false, ctx);
+        out->art.content = contentOf(marker, false);
         out->art.toArtwork = toMatrix(contentToMarker);
         std::shared_ptr<const doc::Marker> shared = std::move(out);
         markers_[&marker] = shared;

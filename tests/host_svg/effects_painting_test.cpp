@@ -116,8 +116,8 @@ const Fixture kFixtures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Effects, PaintedLikeRsvg, ::testing::ValuesIn(kFixtures),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& test) {
+                             std::string name = test.param.name;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });

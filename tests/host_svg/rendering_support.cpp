@@ -12,7 +12,7 @@ QImage paintPage(const doc::Document& document, int width, int height) {
     const doc::ArtRect page = document.documentRect();
     doc::DocumentView view;
     view.setSize(width, height);
-    view.setZoom(std::min(width / page.width(), height / page.height()));
+    view.setZoom(std::min(width / double(page.width()), height / double(page.height())));
     view.setOrigin({page.left, page.top});
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
