@@ -212,6 +212,7 @@ class Importer {
         for (auto [art, container] : linked_)
             links_[art->key()].imported = linkedContents(*art, container);
         source->links = std::move(links_);
+        source->looseLayers = std::move(looseLayers_);
         source->page = page_;
         source->resources = doc_->resources();
         source->xml = std::move(xml);
@@ -395,8 +396,11 @@ class Importer {
 
     void importLayers(const Context& root) {
         bool anyLayerMarked = false;
+        // Our own wrapping of loose art marks no layer: the file reads as it did before.
         for (auto& child : root_.children)
-            if (child.element && isLayerGroup(*child.element)) anyLayerMarked = true;
+            if (child.element && isLayerGroup(*child.element) &&
+                !child.element->attribute("gw:loose-layer"))
+                anyLayerMarked = true;
         doc::Layer* run = nullptr; // collects loose top-level art between layers
         std::vector<doc::Layer*> runs;
         for (auto& child : root_.children) {
@@ -419,6 +423,7 @@ class Importer {
                 if (!run) {
                     run = doc_->insertLayer(nullptr, Placement::AboveAll, nextLayerTitle());
                     runs.push_back(run);
+                    looseLayers_[run->group()->key()] = run->title();
                 }
                 importElement(e, run->group(), root);
             }
@@ -426,7 +431,10 @@ class Importer {
         // A layer with no element of its own and nothing read into it would be saved as a new
         // layer beside the elements left out, one more at every reopening.
         for (doc::Layer* layer : runs)
-            if (layer->group()->children().empty()) doc_->removeLayer(layer);
+            if (layer->group()->children().empty()) {
+                looseLayers_.erase(layer->group()->key());
+                doc_->removeLayer(layer);
+            }
         if (doc_->layers().empty()) doc_->insertLayer(nullptr, Placement::AboveAll, "Layer 1");
     }
 
@@ -1241,6 +1249,7 @@ class Importer {
     std::unordered_map<const XmlElement*, double> sizes_;
     std::unordered_set<const XmlElement*> cyclicUses_;
     std::unordered_map<uint64_t, SourceLink> links_;
+    std::unordered_map<uint64_t, std::string> looseLayers_;
     std::vector<std::pair<const Art*, bool>> linked_; // and whether each is a container
     std::unordered_set<std::string> unpaintedNamed_;
 };

@@ -29,6 +29,8 @@ struct SvgSource : doc::DocumentSource {
     Page page;
     doc::DocumentResources resources;               // as read
     std::unordered_map<uint64_t, SourceLink> links; // by art key
+    // Layers made for top-level art outside any layer group: their title as made, by key.
+    std::unordered_map<uint64_t, std::string> looseLayers;
 };
 
 // What a link compares: the art's own content, plus what it holds when it is no container.

@@ -7,6 +7,8 @@
 #include "host/svg/svg_style.h"
 #include "host/svg/svg_values.h"
 
+#include <2geom/rect.h>
+
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -212,13 +214,34 @@ class SourceWriter {
                 if (!declared) writer_.writeNamespace(uri, prefix);
             }
         }
-        Attributes(root, scope_).write(writer_);
+        Attributes attributes(root, scope_);
+        if (!(doc_.documentRect() == source_.resources.documentRect)) resize(attributes);
+        attributes.write(writer_);
         if (resourcesChanged_) {
             wroteOurs_ = true;
             fresh_.writeMetadata();
         }
         writeRootChildren(root);
         endElement(root);
+    }
+
+    // A page of another size: the viewBox is the user space's part it covers now, so the art
+    // stays where it was on the page; the size keeps the unit it was written in.
+    void resize(Attributes& root) const {
+        const doc::ArtRect page = doc_.documentRect();
+        const Geom::Affine& userToArt = source_.page.userToArt;
+        if (!(page.width() > 0) || !(page.height() > 0) || userToArt.isSingular()) return;
+        const Geom::Affine toUser = userToArt.inverse();
+        const Geom::Rect box(Geom::Point(page.left, page.top) * toUser,
+                             Geom::Point(page.right, page.bottom) * toUser);
+        root.set("", "viewBox",
+                 formatNumber(box.left()) + " " + formatNumber(box.top()) + " " +
+                     formatNumber(box.width()) + " " + formatNumber(box.height()));
+        std::string unit = source_.page.unit;
+        if (!pointsPerUnit(unit)) unit = "pt";
+        const double perUnit = *pointsPerUnit(unit);
+        root.set("", "width", formatNumber(page.width() / perUnit) + unit);
+        root.set("", "height", formatNumber(page.height() / perUnit) + unit);
     }
 
     // Top-level art stands in layers; art outside any layer group was read into layers of its
@@ -228,11 +251,14 @@ class SourceWriter {
         std::size_t nextLayer = 0;
         const Art* run = nullptr; // the element-less layer being written
         std::size_t runNext = 0;  // its next child not yet passed
+        bool wrapped = false;     // the run is written inside a layer element of its own
         auto finishRun = [&] {
             if (!run) return;
             for (; runNext < run->children().size(); ++runNext)
                 writeIfNew(run->children()[runNext].get(), run);
+            if (wrapped) writer_.writeEndElement();
             run = nullptr;
+            wrapped = false;
         };
         auto passLayersBefore = [&](const Art* group) {
             while (nextLayer < layers.size() && layers[nextLayer]->group() != group) {
@@ -266,12 +292,31 @@ class SourceWriter {
             } else {
                 run = layerGroup;
                 runNext = 0;
+                wrapped = wrapLooseLayer(*run);
                 writeChildrenBefore(run, art, runNext);
                 writeLinked(*node.element, *art);
             }
         }
         finishRun();
         passLayersBefore(nullptr);
+    }
+
+    // A layer of loose art that was hidden, locked or renamed has no element to say so: its art
+    // is written inside a layer element made for it, which reads back as that layer.
+    bool wrapLooseLayer(const Art& group) {
+        const auto made = source_.looseLayers.find(group.key());
+        const doc::Layer* layer = group.layer();
+        if (made == source_.looseLayers.end() || !layer ||
+            (layer->visible() && layer->editable() && layer->title() == made->second))
+            return false;
+        wroteOurs_ = true;
+        writer_.writeStartElement(ns::kSvg, "g");
+        writer_.writeAttribute(ns::kInkscape, "groupmode", "layer");
+        writer_.writeAttribute(ns::kInkscape, "label", q(layer->title()));
+        writer_.writeAttribute(ns::kGaugewren, "loose-layer", "1");
+        if (!layer->editable()) writer_.writeAttribute(ns::kSodipodi, "insensitive", "true");
+        if (!layer->visible()) writer_.writeAttribute("style", "display:none");
+        return true;
     }
 
     bool hasLinkedChildren(const Art* group) const {
