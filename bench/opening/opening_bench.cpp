@@ -14,6 +14,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -194,8 +195,13 @@ void BM_Open(benchmark::State& state) {
     state.counters["start_MB"] = peakMegabytesOpening(drawing(1));
 }
 
+// Three runs of each size in one go, with their range beside the mean and median.
 void openingArgs(benchmark::internal::Benchmark* b) {
-    b->ArgName("paths")->UseManualTime()->Unit(benchmark::kMillisecond);
+    b->ArgName("paths")->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(3);
+    b->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    b->ComputeStatistics(
+        "max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
 
 BENCHMARK(BM_Open)->Apply(openingArgs)->Arg(10000)->Iterations(10);

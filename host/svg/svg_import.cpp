@@ -94,7 +94,9 @@ class Importer {
         viewport_ = Geom::Point(page_.width / std::max(page_.userToArt.expansionX(), 1e-12),
                                 page_.height / std::max(page_.userToArt.expansionY(), 1e-12));
         indexIds(root_, true);
-        if (expandedSize(root_) > kMaxObjects)
+        // Without <use> the drawing is as large as its elements: no need to count them again.
+        const double objects = uses_ ? expandedSize(root_) : static_cast<double>(elements_);
+        if (objects > kMaxObjects)
             fail(root_, "the drawing expands to more than " +
                             std::to_string(static_cast<long>(kMaxObjects)) +
                             " objects through its <use> elements");
@@ -220,6 +222,8 @@ class Importer {
     }
 
     void indexIds(const XmlElement& e, bool drawn) {
+        ++elements_;
+        if (e.is("use")) ++uses_;
         if (const std::string* id = e.attribute("id")) {
             ids_.try_emplace(*id, &e);
             if (drawn) drawnElements_.insert(&e);
@@ -1248,6 +1252,7 @@ class Importer {
     bool ownFile_ = false;
     std::unordered_map<const XmlElement*, double> sizes_;
     std::unordered_set<const XmlElement*> cyclicUses_;
+    std::size_t elements_ = 0, uses_ = 0;
     std::unordered_map<uint64_t, SourceLink> links_;
     std::unordered_map<uint64_t, std::string> looseLayers_;
     std::vector<std::pair<const Art*, bool>> linked_; // and whether each is a container
@@ -1309,7 +1314,11 @@ ImportResult importSvgFile(const std::string& path, doc::PageOrigin origin) {
         return {nullptr, SvgError{path, 0, 0, "is not a regular file"}, {}};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {nullptr, SvgError{path, 0, 0, "cannot be opened for reading"}, {}};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec) bytes.reserve(size);
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.append(block, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return {nullptr, SvgError{path, 0, 0, "could not be read"}, {}};
     std::vector<XmlWarning> xmlWarnings;
     auto xml = readXml(bytes, path, &xmlWarnings);
