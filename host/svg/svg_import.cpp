@@ -40,7 +40,9 @@ struct SkipElement {
 struct Context {
     Geom::Affine ctm;
     InheritedStyle style;
-    bool copy = false;        // inside what a <use> shows: ids stay with the original
+    bool copy = false;        // inside what a <use> shows, or a clip path's, mask's or
+                              // marker's own art: no ids, no links
+    bool named = true;        // warnings are given (not in what a <use> shows: the original does)
     bool clipContent = false; // inside a clip path: outlines by their clip rule
 };
 
@@ -509,7 +511,7 @@ class Importer {
         try {
             importReadable(e, parent, ctx);
         } catch (const SkipElement& bad) {
-            if (!ctx.copy) warnings.push_back(bad.warning);
+            if (ctx.named) warnings.push_back(bad.warning);
             unlinkSince(links);
             while (parent->children().size() > before)
                 doc_->removeArt(parent->children().back().get());
@@ -519,11 +521,11 @@ class Importer {
     void importReadable(const XmlElement& e, Art* parent, const Context& ctx) {
         const std::size_t before = parent->children().size();
         if (!isDrawable(e)) {
-            if (!ctx.copy) noteUnpainted(e, nullptr);
+            if (ctx.named) noteUnpainted(e, nullptr);
             return;
         }
         const ElementStyle style = computeStyle(e, ctx.style, sheet_);
-        if (!ctx.copy) noteUnpainted(e, &style);
+        if (ctx.named) noteUnpainted(e, &style);
         Context inner = ctx;
         inner.ctm = transformOf(e) * ctx.ctm;
         if (e.is("svg") || e.is("symbol"))
@@ -661,7 +663,7 @@ class Importer {
         if (!error.empty()) skip(e, "attribute", error);
         auto loaded = loadImage(hrefOf(e), folder_);
         if (auto* refusal = std::get_if<ImageRefusal>(&loaded)) {
-            if (!ctx.copy) warn(e, "image", refusal->message + "; the image is kept but not shown");
+            if (ctx.named) warn(e, "image", refusal->message + "; the image is kept but not shown");
             return;
         }
         const auto raster = std::get<std::shared_ptr<const doc::Raster>>(std::move(loaded));
@@ -762,7 +764,7 @@ class Importer {
         if (withTransform) try {
                 place = transformOf(holder);
             } catch (const SkipElement& bad) {
-                if (!ctx.copy) warnings.push_back(bad.warning);
+                if (ctx.named) warnings.push_back(bad.warning);
             }
         const std::string units = attributeOr(holder, unitsAttribute);
         const bool boundingBox =
@@ -810,6 +812,12 @@ class Importer {
             inner.copy = true;
             inner.clipContent = clip;
             importChildren(holder, layer->group(), inner);
+            if (clip)
+                for (auto& child : holder.children)
+                    if (child.element && child.element->is("text"))
+                        warn(*child.element, "clip-path",
+                             "text in a clip path does not clip yet; the clip path's other "
+                             "shapes do");
             if (clip) applyEffects(layer->group(), holder, style, inner);
         }
         std::shared_ptr<const doc::Document> shared(std::move(content));
@@ -820,7 +828,7 @@ class Importer {
     void applyEffects(Art* art, const XmlElement& e, const ElementStyle& style,
                       const Context& ctx) {
         doc::Appearance appearance = art->appearance();
-        const bool named = !ctx.copy;
+        const bool named = ctx.named;
         if (auto v = style.declared.find("clip-path");
             v != style.declared.end() && trim(v->second) != "none")
             if (const XmlElement* clipPath =
@@ -884,7 +892,7 @@ class Importer {
         for (auto [value, slot] : wanted)
             if (!value->empty())
                 if (const XmlElement* marker =
-                        referencedEffect(e, *value, "marker", "marker", !ctx.copy))
+                        referencedEffect(e, *value, "marker", "marker", ctx.named))
                     *slot = markerOf(*marker);
         if (!out.start && !out.mid && !out.end) return std::nullopt;
         Geom::Affine linear = ctx.ctm;
@@ -1220,6 +1228,7 @@ class Importer {
         Context inner = ctx;
         inner.ctm = Geom::Translate(number(e, "x", 0), number(e, "y", 0)) * ctx.ctm;
         inner.copy = true;
+        inner.named = false;
         if (target.is("symbol") || target.is("svg")) {
             const ElementStyle targetStyle = computeStyle(target, inner.style, sheet_);
             Art* group = create(ArtType::Group, art->resultGroup(), target);

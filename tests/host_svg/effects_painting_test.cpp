@@ -172,5 +172,39 @@ TEST(ClipPainting, ACycleOrAChainTooDeepIsCutWithAWarningAndStillPaints) {
     }
 }
 
+// What cannot be read or shown inside a clip path, mask or marker is named once, however many
+// use it; a reference to no such element leaves the art as it is.
+TEST(EffectWarnings, NamedOnceFromInsideTheirArtAndForMissingReferences) {
+    const struct {
+        const char* body;
+        const char* feature;
+        const char* element;
+        const char* words;
+    } cases[] = {
+        {R"~(<mask id="m"><rect width="9" height="9" transform="rotate(4"/></mask>
+             <rect width="5" height="5" mask="url(#m)"/><rect width="6" height="6" mask="url(#m)"/>)~",
+         "transform", "rect", "cannot be read"},
+        {R"~(<clipPath id="c"><text>A</text></clipPath>
+             <rect width="5" height="5" clip-path="url(#c)"/>)~",
+         "clip-path", "text", "does not clip"},
+        {R"~(<rect width="5" height="5" clip-path="url(#none)"/>)~", "clip-path", "rect",
+         "names no <clipPath>"},
+        {R"~(<linearGradient id="g"/><rect width="5" height="5" mask="url(#g)"/>)~", "mask", "rect",
+         "names no <mask>"},
+        {R"~(<path d="M0 0L9 9" marker-end="url(#gone)"/>)~", "marker", "path",
+         "names no <marker>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        ImportResult result = importSvg(page(c.body));
+        ASSERT_TRUE(result.document);
+        ASSERT_EQ(result.warnings.size(), 1u);
+        EXPECT_EQ(result.warnings[0].feature, c.feature);
+        EXPECT_EQ(result.warnings[0].element, c.element);
+        EXPECT_NE(result.warnings[0].message.find(c.words), std::string::npos)
+            << result.warnings[0].message;
+    }
+}
+
 } // namespace
 } // namespace gw::svg
