@@ -203,6 +203,17 @@ TEST_F(MeasureFixture, OutlinesSharingSidesCountAsPainted) {
     quarter[1].out = quarter[1].point;
     double const circleArea = closedFormArea(*path(circle));
     EXPECT_NEAR(measureArt(*compound({circle, quarter}, true)).area, 0.75 * circleArea, 1e-6);
+    // A hole along the middle half of the first arc, closed by its chord: the arc is shared in
+    // part. The document keeps float points, so the shared stretches agree to about 1e-5.
+    Cubic const arc = segmentCubic(*path(circle), 0);
+    Cubic const middle = splitBezier(splitBezier(arc, 0.75).first, 1.0 / 3).second;
+    auto const at = [](Geom::Point p) { return doc::ArtPoint{float(p.x()), float(p.y())}; };
+    std::vector<doc::Anchor> const segment = {{at(middle[0]), at(middle[0]), at(middle[1]), false},
+                                              {at(middle[3]), at(middle[2]), at(middle[3]), false}};
+    double const segmentArea = closedFormArea(*path(segment));
+    EXPECT_NEAR(measureArt(*compound({circle, segment}, true)).area, circleArea - segmentArea,
+                1e-3);
+    EXPECT_NEAR(measureArt(*compound({circle, segment}, false)).area, circleArea, 1e-3);
 }
 
 TEST_F(MeasureFixture, PerimeterCentroidAndBounds) {
