@@ -239,17 +239,23 @@ class Exporter {
     // ---- art -----------------------------------------------------------------------------------
 
   public:
-    void writeLayer(const doc::Layer& layer) {
+    // Unmarked, for a drawing whose every top-level group is a layer: a mark would make the
+    // rest loose art.
+    void writeLayer(const doc::Layer& layer, bool marked = true) {
+        startLayer(layer, marked);
+        for (auto& child : layer.group()->children())
+            writeArt(*child);
+        writer_.writeEndElement();
+    }
+
+    void startLayer(const doc::Layer& layer, bool marked) {
         const Art& group = *layer.group();
         writer_.writeStartElement(ns::kSvg, "g");
         if (!group.svgId().empty()) writer_.writeAttribute("id", q(group.svgId()));
-        writer_.writeAttribute(ns::kInkscape, "groupmode", "layer");
+        if (marked) writer_.writeAttribute(ns::kInkscape, "groupmode", "layer");
         writer_.writeAttribute(ns::kInkscape, "label", q(layer.title()));
         if (!layer.editable()) writer_.writeAttribute(ns::kSodipodi, "insensitive", "true");
         if (!layer.visible()) writer_.writeAttribute("style", "display:none");
-        for (auto& child : group.children())
-            writeArt(*child);
-        writer_.writeEndElement();
     }
 
   private:
@@ -488,9 +494,13 @@ void FreshArtWriter::writeArt(const doc::Art& art, const Geom::Affine& ctm) {
     impl_->exporter.writeArt(art);
 }
 
-void FreshArtWriter::writeLayer(const doc::Layer& layer, const Geom::Affine& ctm) {
+void FreshArtWriter::writeLayer(const doc::Layer& layer, const Geom::Affine& ctm, bool marked) {
     impl_->exporter.setUserSpace(ctm);
-    impl_->exporter.writeLayer(layer);
+    impl_->exporter.writeLayer(layer, marked);
+}
+
+void FreshArtWriter::startLayer(const doc::Layer& layer, bool marked) {
+    impl_->exporter.startLayer(layer, marked);
 }
 
 void FreshArtWriter::writeMetadata() {

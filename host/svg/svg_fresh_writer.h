@@ -25,7 +25,10 @@ class FreshArtWriter {
 
     // In the user space that `ctm` maps to artwork.
     void writeArt(const doc::Art& art, const Geom::Affine& ctm);
-    void writeLayer(const doc::Layer& layer, const Geom::Affine& ctm);
+    // `marked` as layers are in the drawing written into (see isMarkedLayer).
+    void writeLayer(const doc::Layer& layer, const Geom::Affine& ctm, bool marked);
+    // The layer's own element alone, left open for what it holds.
+    void startLayer(const doc::Layer& layer, bool marked);
     void writeMetadata(); // our document-wide settings, as a <metadata> element
     // A path's or compound path's data, and the corner flags the reader needs ("" if none).
     std::pair<std::string, std::string> pathText(const doc::Art& art, const Geom::Affine& ctm);

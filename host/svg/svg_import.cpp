@@ -265,16 +265,6 @@ class Importer {
 
     // ---- document-wide settings -----------------------------------------------------------
 
-    const XmlElement* ownMetadata() const {
-        for (auto& child : root_.children)
-            if (child.element && child.element->is("metadata"))
-                for (auto& inner : child.element->children)
-                    if (inner.element && inner.element->prefix == "gw" &&
-                        inner.element->name == "document")
-                        return inner.element.get();
-        return nullptr;
-    }
-
     doc::PathStyle styleFrom(const std::string& css) {
         XmlElement holder;
         holder.addAttribute("style", css);
@@ -330,7 +320,7 @@ class Importer {
         res.documentRect = pageRect_ = page.bounds;
         res.artboards = {page};
         if (auto units = fileUnits()) res.rulerUnits = *units;
-        const XmlElement* meta = ownMetadata();
+        const XmlElement* meta = ownSettings(root_);
         ownFile_ = meta != nullptr;
         if (meta) try {
                 readOwnSettings(*meta, res);
@@ -392,28 +382,19 @@ class Importer {
 
     // ---- layers -----------------------------------------------------------------------------
 
-    static bool isLayerGroup(const XmlElement& e) {
-        return e.is("g") && attributeOr(e, "inkscape:groupmode") == "layer";
-    }
-
     std::string nextLayerTitle() const {
         return "Layer " + std::to_string(doc_->layers().size() + 1);
     }
 
     void importLayers(const Context& root) {
-        bool anyLayerMarked = false;
-        // Our own wrapping of loose art marks no layer: the file reads as it did before.
-        for (auto& child : root_.children)
-            if (child.element && isLayerGroup(*child.element) &&
-                !child.element->attribute("gw:loose-layer"))
-                anyLayerMarked = true;
+        const bool anyLayerMarked = marksLayers(root_);
         doc::Layer* run = nullptr; // collects loose top-level art between layers
         std::vector<doc::Layer*> runs;
         for (auto& child : root_.children) {
             if (!child.element) continue;
             const XmlElement& e = *child.element;
             const bool becomesLayer = e.is("g") && !e.attribute("gw:plugin-art") &&
-                                      (anyLayerMarked ? isLayerGroup(e) : true);
+                                      (anyLayerMarked ? isMarkedLayer(e) : true);
             if (becomesLayer) {
                 run = nullptr;
                 const std::size_t layers = doc_->layers().size(), links = linked_.size();

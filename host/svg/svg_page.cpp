@@ -2,7 +2,13 @@
 
 #include "host/svg/svg_values.h"
 
+#include <2geom/rect.h>
 #include <2geom/transforms.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 
 namespace gw::svg {
 
@@ -97,7 +103,82 @@ std::optional<Page> readPage(const XmlElement& root, std::string& error, doc::Pa
     for (const char* side : {"width", "height"})
         if (const std::string* text = root.attribute(side); text && page.unit.empty())
             if (auto length = parseLength(*text)) page.unit = length->unit;
+    page.origin = origin;
     return page;
+}
+
+std::vector<std::pair<std::string, std::string>>
+resizedPageAttributes(const XmlElement& root, const Page& was, const doc::ArtRect& page) {
+    const double left = page.left, right = page.right;
+    const double bottom = std::min(page.bottom, page.top), top = std::max(page.bottom, page.top);
+    if (!(right > left) || !(top > bottom)) return {};
+    const double width = right - left, height = top - bottom;
+    // The page in the root's user units: the art keeps its own coordinates.
+    const Geom::Affine toUser = was.userToArt.inverse();
+    const Geom::Rect user(Geom::Point(left, top) * toUser, Geom::Point(right, bottom) * toUser);
+    const double size = std::max(user.width(), user.height());
+    // To a millionth of the page, about what its single-precision size holds: 297mm stays
+    // "297mm" rather than its rounding noise.
+    auto number = [&](double value, double scale) {
+        const int decimals = std::clamp(6 - static_cast<int>(std::floor(std::log10(scale))), 0, 30);
+        std::array<char, 400> buffer{};
+        auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::fixed, decimals);
+        std::string text(buffer.data(), ec == std::errc() ? end : buffer.data());
+        if (text.find('.') != std::string::npos) {
+            text.erase(text.find_last_not_of('0') + 1);
+            if (text.back() == '.') text.pop_back();
+        }
+        return text.empty() || text == "-0" ? std::string("0") : text;
+    };
+    // A copy of the root's attributes as the reader keys them, to check the result on.
+    XmlElement resized;
+    for (auto& [key, index] : root.attributes)
+        resized.addAttribute(key, root.writtenAttributes[index].second);
+    std::vector<std::pair<std::string, std::string>> out;
+    auto set = [&](const std::string& name, const std::string& value) {
+        out.emplace_back(name, value);
+        for (auto& [key, index] : resized.attributes)
+            if (key == name) {
+                resized.writtenAttributes[index].second = value;
+                return;
+            }
+        resized.addAttribute(name, value);
+    };
+    const bool hasBox = root.attribute("viewBox") != nullptr;
+    const std::optional<double> pageUnit = pointsPerUnit(was.unit);
+    // A side given as a length keeps its unit; without a viewBox a side must be given.
+    for (auto [name, points] : {std::pair{"width", width}, {"height", height}}) {
+        const std::string* text = root.attribute(name);
+        std::optional<Length> length = text ? parseLength(*text) : std::nullopt;
+        std::optional<double> perUnit = length ? pointsPerUnit(length->unit) : std::nullopt;
+        if (!perUnit && !hasBox) {
+            length = Length{0, pageUnit ? was.unit : ""};
+            perUnit = pageUnit ? *pageUnit : 0.75;
+        }
+        if (perUnit) set(name, number(points / *perUnit, points / *perUnit) + length->unit);
+    }
+    const bool moved = std::abs(user.left()) > size * 1e-9 || std::abs(user.top()) > size * 1e-9;
+    if (hasBox || moved)
+        set("viewBox", number(user.left(), size) + " " + number(user.top(), size) + " " +
+                           number(user.width(), size) + " " + number(user.height(), size));
+
+    // What the reader will make of it: this page, with the art where it is on it now.
+    std::string error;
+    const std::optional<Page> reread = readPage(resized, error, was.origin);
+    if (!reread) return {};
+    const doc::ArtRect placed = doc::pageArtboard(static_cast<float>(reread->width),
+                                                  static_cast<float>(reread->height), was.origin)
+                                    .bounds;
+    const Geom::Point shift(left - placed.left, bottom - std::min(placed.bottom, placed.top));
+    const double tolerance = 1e-6 * std::max({width, height, 1.0});
+    for (const Geom::Point corner : {user.min(), user.max()})
+        if (!Geom::are_near(corner * reread->userToArt, corner * was.userToArt - shift, tolerance))
+            return {};
+    if (std::abs(reread->width - width) > tolerance ||
+        std::abs(reread->height - height) > tolerance)
+        return {};
+    return out;
 }
 
 doc::Matrix textMatrix(double x, double y, const Geom::Affine& ctm, bool normalize,

@@ -9,6 +9,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace gw::svg {
 
@@ -19,11 +21,18 @@ struct Page {
     // page's corner named by the origin is (0, 0).
     Geom::Affine userToArt;
     std::string unit; // of the width (or else the height) as written: "mm", "in", ...; "" none
+    doc::PageOrigin origin = doc::PageOrigin::BottomLeft;
 };
 
 // Sets `error` and returns nullopt for an unreadable size or viewBox.
 std::optional<Page> readPage(const XmlElement& root, std::string& error,
                              doc::PageOrigin origin = doc::PageOrigin::BottomLeft);
+
+// The root's width, height and viewBox that make `page` (artwork coordinates of the drawing as
+// `was` read it) the page on reading, in the root's own units and user-unit scale; empty when
+// no such root can be read back.
+std::vector<std::pair<std::string, std::string>>
+resizedPageAttributes(const XmlElement& root, const Page& was, const doc::ArtRect& page);
 
 // Glyph space (y up, points) of text at (x, y) in user units under `ctm`. With `normalize`
 // the ctm's scale moves into the font size (returned in fontScale) so that the matrix keeps

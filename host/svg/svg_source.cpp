@@ -33,4 +33,28 @@ std::vector<doc::ArtContent> linkedContents(const doc::Art& art, bool container)
     return out;
 }
 
+bool isMarkedLayer(const XmlElement& e) {
+    const std::string* mode = e.attribute("inkscape:groupmode");
+    return e.is("g") && mode && *mode == "layer";
+}
+
+bool marksLayers(const XmlElement& root) {
+    // Our own wrapping of loose art marks no layer: the file reads as it did before.
+    for (auto& child : root.children)
+        if (child.element && isMarkedLayer(*child.element) &&
+            !child.element->attribute("gw:loose-layer"))
+            return true;
+    return false;
+}
+
+const XmlElement* ownSettings(const XmlElement& root) {
+    for (auto& child : root.children)
+        if (child.element && child.element->is("metadata"))
+            for (auto& inner : child.element->children)
+                if (inner.element && inner.element->prefix == "gw" &&
+                    inner.element->name == "document")
+                    return inner.element.get();
+    return nullptr;
+}
+
 } // namespace gw::svg

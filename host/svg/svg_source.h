@@ -36,4 +36,12 @@ struct SvgSource : doc::DocumentSource {
 // What a link compares: the art's own content, plus what it holds when it is no container.
 std::vector<doc::ArtContent> linkedContents(const doc::Art& art, bool container);
 
+// A group an editor marked as a layer. Once any top-level group is marked, only marked groups
+// are layers; else every top-level group is one.
+bool isMarkedLayer(const XmlElement& e);
+bool marksLayers(const XmlElement& root);
+
+// Our own document-wide settings in the root's <metadata>, if the drawing has them.
+const XmlElement* ownSettings(const XmlElement& root);
+
 } // namespace gw::svg

@@ -3,15 +3,15 @@
 
 #include "host/svg/svg_fresh_writer.h"
 #include "host/svg/svg_names.h"
+#include "host/svg/svg_page.h"
 #include "host/svg/svg_paint.h"
 #include "host/svg/svg_style.h"
 #include "host/svg/svg_values.h"
 
-#include <2geom/rect.h>
-
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -120,9 +120,17 @@ class SourceWriter {
         document.forEachArt([&](Art* art) {
             live_[art->key()] = art;
             if (!art->svgId().empty()) usedIds_.insert(art->svgId());
+            for (std::size_t i = 0; i < art->children().size(); ++i)
+                childIndex_[art->children()[i].get()] = i;
         });
         addIds(*source.xml.root);
-        resourcesChanged_ = !(document.resources() == source.resources);
+        for (std::size_t i = 0; i < document.layers().size(); ++i)
+            childIndex_[document.layers()[i]->group()] = i;
+        marked_ = marksLayers(*source.xml.root);
+        if (!(document.documentRect() == source.resources.documentRect))
+            pageAttributes_ =
+                resizedPageAttributes(*source.xml.root, source.page, document.documentRect());
+        resourcesChanged_ = settingsChanged();
     }
 
     bool wroteOurs() const { return wroteOurs_; }
@@ -152,6 +160,25 @@ class SourceWriter {
         if (const std::string* id = e.attribute("id")) usedIds_.insert(*id);
         for (const XmlNode& node : e.children)
             if (node.element) addIds(*node.element);
+    }
+
+    // Without settings of our own the reader puts one artboard on the page the root says, so
+    // a page that moved with its one artboard needs no settings written.
+    bool settingsChanged() const {
+        const doc::DocumentResources& now = doc_.resources();
+        doc::DocumentResources kept = source_.resources;
+        auto onPage = [&](const doc::ArtRect& page) {
+            doc::Artboard board =
+                doc::pageArtboard(page.width(), page.height(), source_.page.origin);
+            board.bounds = page;
+            return std::vector<doc::Artboard>{board};
+        };
+        if (!pageAttributes_.empty() && !ownSettings(*source_.xml.root) &&
+            kept.artboards == onPage(kept.documentRect)) {
+            kept.documentRect = now.documentRect;
+            kept.artboards = onPage(now.documentRect);
+        }
+        return !(now == kept);
     }
 
     // ---- what became of the file's art ---------------------------------------------------------
@@ -215,7 +242,8 @@ class SourceWriter {
             }
         }
         Attributes attributes(root, scope_);
-        if (!(doc_.documentRect() == source_.resources.documentRect)) resize(attributes);
+        for (auto& [name, value] : pageAttributes_)
+            attributes.set("", name, value);
         attributes.write(writer_);
         if (resourcesChanged_) {
             wroteOurs_ = true;
@@ -225,29 +253,15 @@ class SourceWriter {
         endElement(root);
     }
 
-    // A page of another size: the viewBox is the user space's part it covers now, so the art
-    // stays where it was on the page; the size keeps the unit it was written in.
-    void resize(Attributes& root) const {
-        const doc::ArtRect page = doc_.documentRect();
-        const Geom::Affine& userToArt = source_.page.userToArt;
-        if (!(page.width() > 0) || !(page.height() > 0) || userToArt.isSingular()) return;
-        const Geom::Affine toUser = userToArt.inverse();
-        const Geom::Rect box(Geom::Point(page.left, page.top) * toUser,
-                             Geom::Point(page.right, page.bottom) * toUser);
-        root.set("", "viewBox",
-                 formatNumber(box.left()) + " " + formatNumber(box.top()) + " " +
-                     formatNumber(box.width()) + " " + formatNumber(box.height()));
-        std::string unit = source_.page.unit;
-        if (!pointsPerUnit(unit)) unit = "pt";
-        const double perUnit = *pointsPerUnit(unit);
-        root.set("", "width", formatNumber(page.width() / perUnit) + unit);
-        root.set("", "height", formatNumber(page.height() / perUnit) + unit);
-    }
-
     // Top-level art stands in layers; art outside any layer group was read into layers of its
-    // own, which have no element: their new art goes after their last element.
+    // own, which have no element: their new art goes after their last element, and a changed
+    // title, visibility or lock wraps their art in a layer element of its own.
     void writeRootChildren(const XmlElement& root) {
         const auto& layers = doc_.layers();
+        std::unordered_map<const Art*, std::size_t> lastOfRun; // the place of its last element
+        for (std::size_t i = 0; i < root.children.size(); ++i)
+            if (const Art* art = artAt(root.children[i]); art && !art->isLayerGroup())
+                lastOfRun[art->parent()] = i;
         std::size_t nextLayer = 0;
         const Art* run = nullptr; // the element-less layer being written
         std::size_t runNext = 0;  // its next child not yet passed
@@ -265,58 +279,110 @@ class SourceWriter {
                 const Art* skipped = layers[nextLayer]->group();
                 if (!linkOf(skipped) && !hasLinkedChildren(skipped)) {
                     wroteOurs_ = true;
-                    fresh_.writeLayer(*layers[nextLayer], source_.page.userToArt);
+                    fresh_.writeLayer(*layers[nextLayer], source_.page.userToArt, marked_);
                 }
                 ++nextLayer;
             }
         };
-        for (const XmlNode& node : root.children) {
-            const SourceLink* link = node.element ? linkFor(*node.element) : nullptr;
-            const Art* art = link ? inPlace(*link, keyFor(*node.element)) : nullptr;
-            if (!link) {
+        for (std::size_t i = 0; i < root.children.size(); ++i) {
+            const XmlNode& node = root.children[i];
+            if (!node.element || !linkFor(*node.element)) {
                 writeNode(node, false);
                 continue;
             }
+            const Art* art = artAt(node);
             if (!art) continue; // removed, or moved elsewhere and written there
             const Art* layerGroup = art->isLayerGroup() ? art : art->parent();
-            if (layerGroup != run) finishRun();
-            if (layerGroup == run) {
-                writeChildrenBefore(run, art, runNext);
-                writeLinked(*node.element, *art);
-                continue;
+            if (layerGroup != run) {
+                finishRun();
+                passLayersBefore(layerGroup);
+                if (nextLayer < layers.size()) ++nextLayer;
+                if (!art->isLayerGroup()) {
+                    run = layerGroup;
+                    runNext = 0;
+                    wrapped = wrapLooseLayer(*run);
+                }
             }
-            passLayersBefore(layerGroup);
-            if (nextLayer < layers.size()) ++nextLayer;
-            if (art->isLayerGroup()) {
-                writeLinked(*node.element, *art);
-            } else {
-                run = layerGroup;
-                runNext = 0;
-                wrapped = wrapLooseLayer(*run);
-                writeChildrenBefore(run, art, runNext);
-                writeLinked(*node.element, *art);
-            }
+            const auto [element, shown] = placed(*node.element, art);
+            if (run) writeChildrenBefore(run, shown, runNext);
+            writeLinked(*element, *shown);
+            if (run && lastOfRun[run] == i) finishRun();
         }
         finishRun();
         passLayersBefore(nullptr);
     }
 
     // A layer of loose art that was hidden, locked or renamed has no element to say so: its art
-    // is written inside a layer element made for it, which reads back as that layer.
+    // is written inside a layer element made for it, which reads back as that layer and, marked
+    // as ours, leaves the rest of the file read as before.
     bool wrapLooseLayer(const Art& group) {
         const auto made = source_.looseLayers.find(group.key());
         const doc::Layer* layer = group.layer();
         if (made == source_.looseLayers.end() || !layer ||
-            (layer->visible() && layer->editable() && layer->title() == made->second))
+            (layer->visible() && layer->editable() && layer->title() == made->second &&
+             group.svgId().empty()))
             return false;
         wroteOurs_ = true;
-        writer_.writeStartElement(ns::kSvg, "g");
-        writer_.writeAttribute(ns::kInkscape, "groupmode", "layer");
-        writer_.writeAttribute(ns::kInkscape, "label", q(layer->title()));
+        fresh_.startLayer(*layer, true);
         writer_.writeAttribute(ns::kGaugewren, "loose-layer", "1");
-        if (!layer->editable()) writer_.writeAttribute(ns::kSodipodi, "insensitive", "true");
-        if (!layer->visible()) writer_.writeAttribute("style", "display:none");
         return true;
+    }
+
+    // The art a linked element became while it stands where it was read; else null.
+    const Art* artAt(const XmlNode& node) const {
+        if (!node.element) return nullptr;
+        const SourceLink* link = linkFor(*node.element);
+        return link ? inPlace(*link, keyFor(*node.element)) : nullptr;
+    }
+
+    // The element, and its art, written at the place of `e`, whose art is `art`.
+    std::pair<const XmlElement*, const Art*> placed(const XmlElement& e, const Art* art) const {
+        auto it = placed_.find(&e);
+        return it == placed_.end() ? std::pair{&e, art} : it->second;
+    }
+
+    // Art reordered within its parent: each of the file's places for that parent's art takes
+    // the element whose art now stands there, so what lies between them stays where it was.
+    void planOrder(const XmlElement& e) {
+        struct Entry {
+            const Art* parent;
+            std::size_t index;
+            const XmlElement* element;
+            const Art* art;
+        };
+        std::vector<Entry> entries;
+        std::vector<std::pair<const Art*, std::size_t>> lastIndex; // by parent; few parents
+        bool inOrder = true;
+        for (const XmlNode& node : e.children) {
+            if (!node.element) continue;
+            planOrder(*node.element);
+            const Art* art = artAt(node);
+            if (!art) continue;
+            const Art* parent = art->isLayerGroup() ? nullptr : art->parent();
+            auto found = childIndex_.find(art);
+            const std::size_t index = found == childIndex_.end() ? 0 : found->second;
+            entries.push_back({parent, index, node.element.get(), art});
+            auto last = std::find_if(lastIndex.begin(), lastIndex.end(),
+                                     [&](auto& entry) { return entry.first == parent; });
+            if (last == lastIndex.end())
+                lastIndex.emplace_back(parent, index);
+            else if (last->second > index)
+                inOrder = false;
+            else
+                last->second = index;
+        }
+        if (inOrder) return;
+        const std::less<const Art*> before;
+        std::vector<Entry> places = entries, now = entries;
+        std::stable_sort(places.begin(), places.end(), [&](const Entry& a, const Entry& b) {
+            return before(a.parent, b.parent);
+        });
+        std::stable_sort(now.begin(), now.end(), [&](const Entry& a, const Entry& b) {
+            return a.parent != b.parent ? before(a.parent, b.parent) : a.index < b.index;
+        });
+        for (std::size_t i = 0; i < places.size(); ++i)
+            if (places[i].element != now[i].element)
+                placed_[places[i].element] = {now[i].element, now[i].art};
     }
 
     bool hasLinkedChildren(const Art* group) const {
@@ -372,8 +438,9 @@ class SourceWriter {
                     continue;
                 }
                 if (const Art* child = inPlace(*childLink, keyFor(*node.element))) {
-                    writeChildrenBefore(parent, child, next);
-                    writeLinked(*node.element, *child);
+                    const auto [element, shown] = placed(*node.element, child);
+                    writeChildrenBefore(parent, shown, next);
+                    writeLinked(*element, *shown);
                 }
             }
             for (; next < parent->children().size(); ++next)
@@ -563,8 +630,10 @@ class SourceWriter {
         case XmlNode::Kind::Element:
             if (const SourceLink* link = linkFor(*node.element)) {
                 // An element whose art moved elsewhere or was removed: not here.
-                if (const Art* art = inPlace(*link, keyFor(*node.element)))
-                    writeLinked(*node.element, *art);
+                if (const Art* art = inPlace(*link, keyFor(*node.element))) {
+                    const auto [element, shown] = placed(*node.element, art);
+                    writeLinked(*element, *shown);
+                }
             } else {
                 writeElement(*node.element);
             }
@@ -576,6 +645,7 @@ class SourceWriter {
     void indexLinks() {
         for (auto& [key, link] : source_.links)
             keys_[link.element] = key;
+        planOrder(*source_.xml.root);
     }
 
   private:
@@ -587,6 +657,10 @@ class SourceWriter {
     FreshArtWriter fresh_;
     std::unordered_map<uint64_t, const Art*> live_;
     std::unordered_map<const XmlElement*, uint64_t> keys_;
+    std::unordered_map<const Art*, std::size_t> childIndex_; // its place among its siblings
+    std::unordered_map<const XmlElement*, std::pair<const XmlElement*, const Art*>> placed_;
+    std::vector<std::pair<std::string, std::string>> pageAttributes_; // set on the root
+    bool marked_ = false;                                    // the drawing marks its layers
     std::vector<std::pair<std::string, std::string>> scope_; // namespaces in scope, innermost last
     bool declareOurs_ = false;
     bool resourcesChanged_ = false;

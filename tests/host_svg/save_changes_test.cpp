@@ -1,0 +1,331 @@
+// What a person changes in a drawing read from a file is in the saved file, written so that the
+// rest of the file stays as it was: a new page size, a layer of loose art hidden or locked, art
+// brought to the front or sent to the back.
+#include "host/svg/svg_export.h"
+#include "rsvg_render.h"
+#include "svg_test_support.h"
+
+#include <QTemporaryDir>
+
+#include <fstream>
+
+namespace gw::svg {
+namespace {
+
+using testing::byId;
+using testing::load;
+
+std::string rootTag(const std::string& text) {
+    const auto start = text.find("<svg");
+    return text.substr(start, text.find('>', start) - start + 1);
+}
+
+// The text after the root's start tag.
+std::string body(const std::string& text) {
+    return text.substr(text.find('>', text.find("<svg")) + 1);
+}
+
+// A person's page: one artboard on it, as a page setup would leave it.
+void setPage(doc::Document& document, const doc::ArtRect& page, doc::PageOrigin origin) {
+    doc::DocumentResources resources = document.resources();
+    doc::Artboard board = doc::pageArtboard(page.width(), page.height(), origin);
+    board.bounds = page;
+    resources.documentRect = page;
+    resources.artboards = {board};
+    document.setResources(resources);
+}
+
+// Where art stands seen from the page's top-left corner, y down: what a person reads.
+doc::ArtPoint onPage(const doc::Document& document, doc::ArtPoint p) {
+    const doc::ArtRect page = document.documentRect();
+    return {p.x - page.left, page.top - p.y};
+}
+
+TEST(SvgSaveChanges, ANewPageSizeIsWrittenInTheRootsOwnUnitsAndScale) {
+    struct Case {
+        const char* what;
+        const char* root; // attributes of the root
+        doc::PageOrigin origin;
+        // The new page from the old one's corners, in points: left, top, right, bottom growth.
+        double growLeft, growTop, growRight, growBottom;
+        const char* expectedRoot;
+    };
+    const Case cases[] = {
+        {"millimetres, viewBox in millimetres, grown to the right and down",
+         R"~(width="210mm" height="297mm" viewBox="0 0 210 297")~", doc::PageOrigin::TopLeft, 0, 0,
+         72 / 25.4 * 87, 72 / 25.4 * 123,
+         R"~(width="297mm" height="420mm" viewBox="0 0 297 420")~"},
+        {"the y-up convention alike", R"~(width="210mm" height="297mm" viewBox="0 0 210 297")~",
+         doc::PageOrigin::BottomLeft, 0, 0, 72 / 25.4 * 87, 72 / 25.4 * 123,
+         R"~(width="297mm" height="420mm" viewBox="0 0 297 420")~"},
+        {"grown to the left and up: the viewBox starts before the art",
+         R"~(width="100pt" height="50pt" viewBox="0 0 200 100")~", doc::PageOrigin::TopLeft, 10, 5,
+         0, 0, R"~(width="110pt" height="55pt" viewBox="-20 -10 220 110")~"},
+        {"inches without a viewBox: user units stay pixels", R"~(width="8.5in" height="11in")~",
+         doc::PageOrigin::TopLeft, 0, 0, 72 * 3.5, 72, R"~(width="12in" height="12in")~"},
+        {"inches without a viewBox, moved: a viewBox in pixels says where",
+         R"~(width="1in" height="1in")~", doc::PageOrigin::BottomLeft, 36, 0, 0, 0,
+         R"~(width="1.5in" height="1in" viewBox="-48 0 144 96")~"},
+        {"a viewBox alone", R"~(viewBox="0 0 400 300")~", doc::PageOrigin::TopLeft, 0, 0, 75, 0,
+         R"~(viewBox="0 0 500 300")~"},
+        {"a width alone: the height follows the viewBox", R"~(width="40cm" viewBox="0 0 400 300")~",
+         doc::PageOrigin::TopLeft, 0, 0, 0, 72 / 2.54 * 10,
+         R"~(width="40cm" viewBox="0 0 400 400")~"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = std::string(R"~(<svg xmlns="http://www.w3.org/2000/svg" )~") +
+                                 c.root +
+                                 R"~(>
+  <rect id="r" x="30" y="40" width="50" height="20"/>
+  <path id="p" d="M 5 5 L 15 25"/>
+</svg>)~";
+        ImportResult read = importSvg(text, "test.svg", c.origin);
+        ASSERT_TRUE(read.document);
+        doc::Document& document = *read.document;
+        const doc::ArtRect was = document.documentRect();
+        // Top is the page's higher y in either convention.
+        const doc::ArtRect page{static_cast<float>(was.left - c.growLeft),
+                                static_cast<float>(was.top + c.growTop),
+                                static_cast<float>(was.right + c.growRight),
+                                static_cast<float>(was.bottom - c.growBottom)};
+        setPage(document, page, c.origin);
+        const doc::ArtPoint anchor = byId(document, "p")->anchors()[1].point;
+        const doc::ArtPoint seen = onPage(document, anchor);
+
+        const std::string saved = exportSvg(document);
+        EXPECT_EQ(rootTag(saved), std::string(R"~(<svg xmlns="http://www.w3.org/2000/svg" )~") +
+                                      c.expectedRoot + ">");
+        EXPECT_EQ(body(saved), body(text) + "\n") << "the art is written as it was";
+
+        ImportResult again = importSvg(saved, "saved.svg", c.origin);
+        ASSERT_TRUE(again.document);
+        const doc::ArtRect reopened = again.document->documentRect();
+        // Within what single precision holds of the page.
+        const double near = 1e-6 * std::max(page.width(), page.height());
+        EXPECT_NEAR(reopened.width(), page.width(), near);
+        EXPECT_NEAR(reopened.height(), page.height(), near);
+        const doc::ArtPoint seenAgain =
+            onPage(*again.document, byId(*again.document, "p")->anchors()[1].point);
+        EXPECT_NEAR(seenAgain.x, seen.x, near);
+        EXPECT_NEAR(seenAgain.y, seen.y, near);
+        ASSERT_EQ(again.document->artboards().size(), 1u);
+        EXPECT_EQ(again.document->artboards()[0].bounds, reopened);
+    }
+}
+
+TEST(SvgSaveChanges, PageChangesTheRootCannotSayKeepTheRootAndTheDrawing) {
+    const std::string text = testing::drawing(R"~(<path id="p" d="M 5 5 L 15 25"/>)~");
+    auto document = load(text);
+    ASSERT_TRUE(document);
+    setPage(*document, {0, 0, 0, 0}, doc::PageOrigin::BottomLeft);
+    const std::string saved = exportSvg(*document);
+    EXPECT_EQ(rootTag(saved).find("width=\"0"), std::string::npos) << rootTag(saved);
+    EXPECT_NE(saved.find(R"~(<path id="p" d="M 5 5 L 15 25"/>)~"), std::string::npos);
+    EXPECT_TRUE(load(saved));
+}
+
+TEST(SvgSaveChanges, ArtboardsBesideThePageAreKeptInOurSettings) {
+    auto document = load(testing::drawing(R"~(<path id="p" d="M 5 5 L 15 25"/>)~"));
+    ASSERT_TRUE(document);
+    doc::DocumentResources resources = document->resources();
+    resources.documentRect = {0, 200, 300, 0};
+    resources.artboards = {{"Artboard 1", {0, 200, 300, 0}, {0, 200}},
+                           {"Second", {10, 90, 60, 40}, {0, 50}}};
+    document->setResources(resources);
+    const std::string saved = exportSvg(*document);
+    // The page grew upwards in the y-up convention: the art keeps its user units.
+    EXPECT_NE(rootTag(saved).find(R"~(width="300pt" height="200pt" viewBox="0 -100 300 200")~"),
+              std::string::npos)
+        << rootTag(saved);
+    auto again = load(saved);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->documentRect(), resources.documentRect);
+    EXPECT_EQ(again->artboards(), resources.artboards);
+}
+
+// Loose top-level art has no element to carry its layer's state: a changed layer wraps just
+// its art (what follows it stays outside) in a layer element of its own.
+TEST(SvgSaveChanges, ALooseArtLayersStateIsWrittenAroundItsArt) {
+    struct Case {
+        const char* what;
+        const char* body;
+        std::size_t looseLayer;
+        const char* wrapperStart;
+    };
+    const Case cases[] = {
+        {"between marked layers",
+         R"~(<g inkscape:groupmode="layer" inkscape:label="A"><path id="a" d="M0 0 L1 1"/></g>
+<path id="l1" d="M0 0 L2 2"/>
+<!-- between -->
+<path id="l2" d="M0 0 L3 3"/>
+<g inkscape:groupmode="layer" inkscape:label="B"/>)~",
+         1,
+         R"~(<g inkscape:groupmode="layer" inkscape:label="Layer 2" sodipodi:insensitive="true" style="display:none" gw:loose-layer="1"><path id="l1" d="M0 0 L2 2"/>
+<!-- between -->
+<path id="l2" d="M0 0 L3 3"/></g>)~"},
+        {"before groups that are layers unmarked",
+         R"~(<path id="l1" d="M0 0 L2 2"/><path id="l2" d="M0 0 L3 3"/>
+<g id="A"><path id="a" d="M0 0 L1 1"/></g><g id="B"/>)~",
+         0,
+         R"~(<g inkscape:groupmode="layer" inkscape:label="Layer 1" sodipodi:insensitive="true" style="display:none" gw:loose-layer="1"><path id="l1" d="M0 0 L2 2"/><path id="l2" d="M0 0 L3 3"/></g>)~"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = testing::drawing(c.body);
+        auto document = load(text);
+        ASSERT_TRUE(document);
+        ASSERT_EQ(document->layers().size(), 3u);
+        doc::Layer* loose = document->layers()[c.looseLayer].get();
+        document->setLayerVisible(loose, false);
+        document->setLayerEditable(loose, false);
+        const std::string saved = exportSvg(*document);
+        EXPECT_NE(saved.find(c.wrapperStart), std::string::npos) << saved;
+
+        auto again = load(saved);
+        ASSERT_TRUE(again);
+        ASSERT_EQ(again->layers().size(), 3u) << saved;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const doc::Layer& layer = *again->layers()[i];
+            EXPECT_EQ(layer.title(), document->layers()[i]->title());
+            EXPECT_EQ(layer.visible(), i != c.looseLayer) << layer.title();
+            EXPECT_EQ(layer.editable(), i != c.looseLayer) << layer.title();
+            ASSERT_EQ(layer.group()->children().size(),
+                      document->layers()[i]->group()->children().size());
+        }
+        EXPECT_EQ(byId(*again, "l1")->parent(), again->layers()[c.looseLayer]->group());
+        EXPECT_EQ(byId(*again, "l2")->parent(), again->layers()[c.looseLayer]->group());
+        // Shown again, retitled: the wrapper says so, and another save changes nothing more.
+        again->setLayerVisible(again->layers()[c.looseLayer].get(), true);
+        again->setLayerTitle(again->layers()[c.looseLayer].get(), "Loose");
+        const std::string second = exportSvg(*again);
+        auto third = load(second);
+        ASSERT_TRUE(third);
+        EXPECT_TRUE(third->layers()[c.looseLayer]->visible());
+        EXPECT_FALSE(third->layers()[c.looseLayer]->editable());
+        EXPECT_EQ(third->layers()[c.looseLayer]->title(), "Loose");
+        EXPECT_EQ(exportSvg(*third), second);
+    }
+}
+
+// Hidden loose art is not drawn by other programs either, and the rest is drawn as before.
+TEST(SvgSaveChanges, AHiddenLooseArtLayerLooksHiddenToAnotherRenderer) {
+    ASSERT_TRUE(testing::rsvgAvailable());
+    const std::string kept = R"~(<g inkscape:groupmode="layer" inkscape:label="A">)~"
+                             R"~(<rect x="10" y="10" width="40" height="40" fill="#00f"/></g>)~";
+    const std::string loose = R"~(<rect x="30" y="30" width="60" height="60" fill="#f00"/>)~";
+    auto document = load(testing::drawing(kept + loose));
+    ASSERT_TRUE(document);
+    document->setLayerVisible(document->layers()[1].get(), false);
+    QTemporaryDir dir;
+    const auto path = [&](const char* name) { return dir.filePath(name).toStdString(); };
+    std::ofstream(path("saved.svg")) << exportSvg(*document);
+    std::ofstream(path("expected.svg")) << testing::drawing(kept);
+    const QImage saved = testing::renderWithRsvg(dir.filePath("saved.svg"), dir.filePath("s.png"));
+    const QImage expected =
+        testing::renderWithRsvg(dir.filePath("expected.svg"), dir.filePath("e.png"));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_LE(testing::differingShare(saved, expected), 0.001);
+}
+
+// A new layer in a drawing whose groups are layers without a mark stays unmarked too, so the
+// drawing's other layers are still layers when it is opened again.
+TEST(SvgSaveChanges, ANewLayerKeepsTheDrawingsWayOfMarkingLayers) {
+    auto document = load(testing::drawing(R"~(<g id="A"><path id="a" d="M0 0 L1 1"/></g>)~"
+                                          R"~(<g id="B"><path id="b" d="M0 0 L2 2"/></g>)~"));
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->layers().size(), 2u);
+    doc::Layer* added = document->insertLayer(nullptr, doc::Placement::AboveAll, "Measures");
+    doc::Art* art =
+        document->createArt(doc::ArtType::Path, doc::Placement::InsideOnTop, added->group());
+    document->setPath(art, {{{5, 5}, {5, 5}, {5, 5}, true}, {{9, 9}, {9, 9}, {9, 9}, true}}, false);
+    const std::string saved = exportSvg(*document);
+    auto again = load(saved);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->layers().size(), 3u) << saved;
+    EXPECT_EQ(again->layers()[0]->title(), "A");
+    EXPECT_EQ(again->layers()[1]->title(), "B");
+    EXPECT_EQ(again->layers()[2]->title(), "Measures");
+    EXPECT_EQ(again->layers()[2]->group()->children().size(), 1u);
+}
+
+// Bring to front, send to back: the saved file has the new order, each element as it was
+// written, and what stood between the elements (spaces, comments, other elements) in place.
+TEST(SvgSaveChanges, ReorderedArtIsWrittenInItsNewOrder) {
+    const std::string a = R"~(<rect id="a" x="10" y="10" width="40" height="40" fill="#00f"/>)~";
+    const std::string b = R"~(<circle id="b" cx="50" cy="50" r="25" style="fill:#0f0"/>)~";
+    const std::string c = R"~(<path id="c" d="M 20 80 L 90 20" stroke="#f00"/>)~";
+    struct Case {
+        const char* what;
+        std::string body;
+        const char* moved;
+        doc::Placement placement;
+        const char* reference; // "" the moved art's parent
+        std::string expected;
+    };
+    const std::string layer = R"~(<g id="L" inkscape:groupmode="layer">)~";
+    const Case cases[] = {
+        {"bring to front, a comment and a left-out element staying put",
+         layer + "\n  " + a + "\n  <!-- note -->\n  " + b + "<use href=\"#none\"/>\n  " + c +
+             "\n</g>",
+         "a", doc::Placement::InsideOnTop, "",
+         layer + "\n  " + b + "\n  <!-- note -->\n  " + c + "<use href=\"#none\"/>\n  " + a +
+             "\n</g>"},
+        {"send to back inside a group", layer + R"~(<g id="G">)~" + a + b + c + "</g></g>", "c",
+         doc::Placement::InsideOnBottom, "G", layer + R"~(<g id="G">)~" + c + a + b + "</g></g>"},
+        {"one step forward among loose art", a + "\n" + b + "\n" + c, "a", doc::Placement::Above,
+         "b", b + "\n" + a + "\n" + c},
+    };
+    QTemporaryDir dir;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto document = load(testing::drawing(k.body));
+        ASSERT_TRUE(document);
+        doc::Art* moved = byId(*document, k.moved);
+        doc::Art* reference = *k.reference ? byId(*document, k.reference) : moved->parent();
+        ASSERT_TRUE(document->moveArt(moved, k.placement, reference));
+        const std::string saved = exportSvg(*document);
+        EXPECT_EQ(body(saved), body(testing::drawing(k.expected)) + "\n");
+
+        auto again = load(saved);
+        ASSERT_TRUE(again);
+        testing::expectSameDocument(*again, *document);
+
+        const auto path = [&](const char* name) { return dir.filePath(name).toStdString(); };
+        std::ofstream(path("saved.svg")) << saved;
+        std::ofstream(path("expected.svg")) << testing::drawing(k.expected);
+        const QImage look =
+            testing::renderWithRsvg(dir.filePath("saved.svg"), dir.filePath("s.png"));
+        ASSERT_FALSE(look.isNull());
+        EXPECT_LE(
+            testing::differingShare(
+                look, testing::renderWithRsvg(dir.filePath("expected.svg"), dir.filePath("e.png"))),
+            0.001);
+    }
+}
+
+// New art made after a reorder stands where it was put among the reordered art.
+TEST(SvgSaveChanges, NewArtAmongReorderedArtKeepsItsPlace) {
+    auto document = load(testing::drawing(R"~(<g id="L" inkscape:groupmode="layer">)~"
+                                          R"~(<path id="a" d="M0 0 L1 1"/>)~"
+                                          R"~(<path id="b" d="M0 0 L2 2"/>)~"
+                                          R"~(<path id="c" d="M0 0 L3 3"/></g>)~"));
+    ASSERT_TRUE(document);
+    ASSERT_TRUE(
+        document->moveArt(byId(*document, "a"), doc::Placement::InsideOnTop, byId(*document, "L")));
+    doc::Art* added =
+        document->createArt(doc::ArtType::Path, doc::Placement::Above, byId(*document, "b"));
+    document->setSvgId(added, "new");
+    document->setPath(added, {{{5, 5}, {5, 5}, {5, 5}, true}, {{9, 9}, {9, 9}, {9, 9}, true}},
+                      false);
+    const std::string saved = exportSvg(*document);
+    const std::vector<std::size_t> at = {saved.find(R"~(id="b")~"), saved.find(R"~(id="new")~"),
+                                         saved.find(R"~(id="c")~"), saved.find(R"~(id="a")~")};
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << saved;
+    auto again = load(saved);
+    ASSERT_TRUE(again);
+    testing::expectSameDocument(*again, *document);
+}
+
+} // namespace
+} // namespace gw::svg
