@@ -237,7 +237,9 @@ TEST(KeptArtworkTest, AnEditRepaintsWhereTheArtWasAndIs) {
         const QRegion pending = kept.pendingArea(*drawing.document);
         const QRect around = pending.boundingRect();
         EXPECT_FALSE(pending.isEmpty()) << edit.what;
-        if (edit.local) EXPECT_LT(around.width() * around.height(), 400 * 300 / 4) << edit.what;
+        if (edit.local) {
+            EXPECT_LT(around.width() * around.height(), 400 * 300 / 4) << edit.what;
+        }
         if (was) {
             const QPoint centre(int((was->left + was->right) / 2),
                                 int(300 - (was->top + was->bottom) / 2));
