@@ -3,6 +3,7 @@
 
 #include "host/rendering/artwork_painter.h"
 #include "host/rendering/kept_artwork.h"
+#include "host/svg/svg_import.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -249,6 +251,51 @@ TEST(KeptArtworkTest, AnEditRepaintsWhereTheArtWasAndIs) {
             compare(kept.update(*drawing.document, view), freshPaint(*drawing.document, view));
         EXPECT_EQ(d.pixels, 0) << edit.what << ": " << describe(d);
         drawing.document->removeListener(listener);
+    }
+}
+
+// Real drawings: gradients, opacity, clipping, masks, markers, pictures and text, scrolled in
+// steps across a page larger than the view and zoomed.
+TEST(KeptArtworkTest, RealDrawingsScrolledAndZoomedEqualAFreshPaint) {
+    ensureApplication();
+    std::vector<std::filesystem::path> files;
+    for (const char* folder : {"/tests/host_svg/corpus", "/examples/drawings"})
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::string(GW_SOURCE_DIR) + folder))
+            if (entry.path().extension() == ".svg") files.push_back(entry.path());
+    ASSERT_FALSE(files.empty());
+    for (const std::filesystem::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        svg::ImportResult result = svg::importSvgFile(file.string());
+        ASSERT_TRUE(result.document);
+        doc::Document& document = *result.document;
+        const doc::ArtRect page = document.documentRect();
+        doc::DocumentView& view = *document.views().front();
+        view.setSize(160, 120);
+        // The page about two and a half views wide, in whole pixels a point or half a point.
+        const double zoom = std::max(0.5, std::round(400.0 / page.width() * 2) / 2);
+        view.setZoom(zoom);
+        view.setOrigin({std::floor(page.left), std::ceil(page.top)});
+        rendering::KeptArtwork kept;
+        kept.update(document, view);
+        const float step = static_cast<float>(48 / zoom);
+        for (int i = 0; i < 8; ++i) {
+            const bool zoomStep = i == 5;
+            if (zoomStep) {
+                view.setZoom(zoom * 2);
+            } else {
+                const doc::ArtPoint o = view.origin();
+                view.setOrigin({o.x + (i % 2 ? step : 0), o.y - (i % 2 ? 0 : step)});
+            }
+            const Difference d = compare(kept.update(document, view), freshPaint(document, view));
+            if (zoomStep) {
+                EXPECT_EQ(d.pixels, 0) << "step " << i << ": " << describe(d);
+                continue;
+            }
+            // Gradients too are a level off on many pixels a whole number of pixels over;
+            // anything missing or stale is off by far more.
+            EXPECT_LE(d.worst, 4) << "step " << i << ": " << describe(d);
+        }
     }
 }
 
