@@ -9,6 +9,8 @@
 #include "allocation_counter.h"
 #include "generated_document.h"
 
+#include "bench/support/bench_host.h"
+
 #include "host/runtime/dialogs/drawer_port.h"
 #include "host/runtime/host.h"
 #include "host/runtime/host_actions.h"
@@ -18,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -27,7 +28,6 @@
 #include <cmath>
 #include <numbers>
 #include <random>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -63,25 +63,10 @@ HostErr timedEntry(const char* caller, const char* selector, void* message) {
     return result;
 }
 
-QApplication& application() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "cursor_move_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // One started host with the module for the whole run; documents come and go.
 gw::Host& host() {
     static gw::Host* running = [] {
-        application();
-        gw::HostOptions options;
-        options.modules = {GW_MODULE_FILE};
-        auto* started = new gw::Host(options);
-        started->start();
-        if (started->modules().size() != 1 || !started->modules().front()->entry)
-            throw std::runtime_error("the module did not load: " GW_MODULE_FILE);
+        gw::Host* started = &gw::bench::startHostWithModule(GW_MODULE_FILE);
         gw::LoadedModule& module = *started->modules().front();
         moduleCost.realEntry = module.entry;
         module.entry = timedEntry;

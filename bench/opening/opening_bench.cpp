@@ -5,14 +5,11 @@
 // memory is that of a process of its own that only starts the host and opens the file, so one
 // size's memory cannot hide behind another's.
 
-#include "host/runtime/host.h"
+#include "bench/support/bench_host.h"
 #include "host/runtime/host_actions.h"
-#include "host/runtime/loaded_module.h"
 #include "host/svg/svg_import.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -38,27 +35,9 @@ namespace fs = std::filesystem;
 
 constexpr char kOpenOnce[] = "--open-once";
 
-QApplication& application() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "opening_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 gw::Host& host() {
-    static gw::Host* running = [] {
-        application();
-        gw::HostOptions options;
-        options.modules = {GW_MODULE_FILE};
-        auto* started = new gw::Host(options);
-        started->start();
-        if (started->modules().size() != 1 || !started->modules().front()->entry)
-            throw std::runtime_error("the module did not load: " GW_MODULE_FILE);
-        return started;
-    }();
-    return *running;
+    static gw::Host& running = gw::bench::startHostWithModule(GW_MODULE_FILE);
+    return running;
 }
 
 fs::path benchFolder() {
