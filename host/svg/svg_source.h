@@ -9,6 +9,7 @@
 #include <2geom/affine.h>
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct SvgSource : doc::DocumentSource {
 
 // What a link compares: the art's own content, plus what it holds when it is no container.
 std::vector<doc::ArtContent> linkedContents(const doc::Art& art, bool container);
+
+// The one translation (artwork points) that takes the art as read to the art as it is now, when
+// nothing else changed but the art's own name, id, hidden and locked states; nullopt else.
+std::optional<Geom::Point> movedBy(const std::vector<doc::ArtContent>& was,
+                                   const std::vector<doc::ArtContent>& now);
 
 // A group an editor marked as a layer. Once any top-level group is marked, only marked groups
 // are layers; else every top-level group is one.

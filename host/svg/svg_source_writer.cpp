@@ -461,8 +461,39 @@ class SourceWriter {
             writePatchedShape(e, art, link, now);
             return;
         }
-        // Text and <use> copies are written anew where they stand.
+        // Text and <use> that were only moved, hidden, locked or renamed keep their element;
+        // what else changed in them is written anew where they stand.
+        if (const auto delta = movedBy(link.imported, now))
+            if (writeMoved(e, art, link, *delta)) return;
         fresh_.writeArt(art, userSpaceOf(art.parent()));
+    }
+
+    // The move as a translation in front of the element's own transform, in its parent's
+    // user space; false when that space cannot be told from the element's.
+    bool writeMoved(const XmlElement& e, const Art& art, const SourceLink& link,
+                    Geom::Point delta) {
+        Attributes a(e, scope_);
+        patchCommon(a, art, link);
+        if (delta != Geom::Point(0, 0)) {
+            const std::string* written = e.attribute("transform");
+            const auto own = written ? parseTransform(*written) : Geom::Affine(Geom::identity());
+            if (!own || own->isSingular()) return false;
+            const Geom::Affine parent = own->inverse() * link.ctm; // parent user space to artwork
+            if (parent.isSingular()) return false;
+            const Geom::Point step = delta * parent.withoutTranslation().inverse();
+            if (own->isTranslation()) {
+                const Geom::Point at = own->translation() + step;
+                a.set("", "transform",
+                      "translate(" + formatNumber(static_cast<float>(at[Geom::X])) + " " +
+                          formatNumber(static_cast<float>(at[Geom::Y])) + ")");
+            } else {
+                a.set("", "transform",
+                      "translate(" + formatNumber(static_cast<float>(step[Geom::X])) + " " +
+                          formatNumber(static_cast<float>(step[Geom::Y])) + ") " + *written);
+            }
+        }
+        writePatched(e, e.qualifiedName, a, true);
+        return true;
     }
 
     void patchCommon(Attributes& a, const Art& art, const SourceLink& link) {

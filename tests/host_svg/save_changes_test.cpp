@@ -329,3 +329,100 @@ TEST(SvgSaveChanges, NewArtAmongReorderedArtKeepsItsPlace) {
 
 } // namespace
 } // namespace gw::svg
+
+namespace gw::svg {
+namespace {
+
+// Text and <use> the person only moved, hid, locked or renamed keep their element: the text's
+// spans and the use's reference stay, and a move is a translation in front of the transform.
+TEST(SvgSaveChanges, MovedHiddenOrLockedTextAndUseKeepTheirElements) {
+    const std::string defs = R"~(<defs><path id="shape" d="M0 0 L10 0 L10 10 Z"/></defs>)~";
+    const std::string use = R"~(<use id="u" href="#shape" x="20" y="20" class="k" fill="#f00"/>)~";
+    const std::string text =
+        R"~(<text id="t" x="10" y="50" font-family="Serif" style="font-size:12px">Hello )~"
+        R"~(<tspan font-weight="bold">world</tspan></text>)~";
+    const std::string scaled = R"~(<g id="s" transform="scale(2)"><text id="st" x="1" y="5" )~"
+                               R"~(transform="scale(2)">Big</text></g>)~";
+    auto move = [](doc::Document& d, doc::Art* art) {
+        return d.transform(art, doc::Matrix::translation(8, -4));
+    };
+    auto hideAndLock = [](doc::Document& d, doc::Art* art) {
+        d.setAttributes(art, doc::attr::Hidden | doc::attr::Locked,
+                        doc::attr::Hidden | doc::attr::Locked);
+        return true;
+    };
+    struct Case {
+        const char* id;
+        bool (*change)(doc::Document&, doc::Art*);
+        std::string expected; // the element as saved
+    };
+    const Case cases[] = {
+        {"u", move,
+         R"~(<use id="u" href="#shape" x="20" y="20" class="k" fill="#f00" transform="translate(8 4)"/>)~"},
+        {"t", move,
+         R"~(<text id="t" x="10" y="50" font-family="Serif" style="font-size:12px" transform="translate(8 4)">Hello <tspan font-weight="bold">world</tspan></text>)~"},
+        // In the parent's user space (scaled by 2), in front of the element's own transform.
+        {"st", move,
+         R"~(<text id="st" x="1" y="5" transform="translate(4 2) scale(2)">Big</text>)~"},
+        {"u", hideAndLock,
+         R"~(<use id="u" href="#shape" x="20" y="20" class="k" fill="#f00" style="display:none" sodipodi:insensitive="true"/>)~"},
+        {"t", hideAndLock,
+         R"~(<text id="t" x="10" y="50" font-family="Serif" style="font-size:12px;display:none" sodipodi:insensitive="true">Hello <tspan font-weight="bold">world</tspan></text>)~"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id + std::string(" ") + c.expected);
+        const std::string original = testing::drawing(defs + use + text + scaled);
+        auto document = load(original);
+        ASSERT_TRUE(document);
+        ASSERT_TRUE(c.change(*document, byId(*document, c.id)));
+        const std::string saved = exportSvg(*document);
+        EXPECT_NE(saved.find(c.expected), std::string::npos) << saved;
+        for (const std::string* kept : {&defs, &use, &text, &scaled})
+            if (kept->find(std::string("id=\"") + c.id + "\"") == std::string::npos)
+                EXPECT_NE(saved.find(*kept), std::string::npos) << *kept;
+
+        auto again = load(saved);
+        ASSERT_TRUE(again);
+        testing::expectSameDocument(*again, *document);
+    }
+}
+
+// A second move of the same art, after saving and opening again, adds to the translation.
+TEST(SvgSaveChanges, MovesAddUpInOneTranslation) {
+    std::string text = testing::drawing(R"~(<text id="t" x="10" y="50">Hi</text>)~");
+    for (int round = 1; round <= 3; ++round) {
+        auto document = load(text);
+        ASSERT_TRUE(document);
+        ASSERT_TRUE(document->transform(byId(*document, "t"), doc::Matrix::translation(2, 0)));
+        text = exportSvg(*document);
+    }
+    EXPECT_NE(text.find(R"~(<text id="t" x="10" y="50" transform="translate(6 0)">Hi</text>)~"),
+              std::string::npos)
+        << text;
+}
+
+// What another renderer shows of moved text and a moved <use>: the same as if written there.
+TEST(SvgSaveChanges, MovedTextAndUseLookMoved) {
+    ASSERT_TRUE(testing::rsvgAvailable());
+    const std::string defs = R"~(<defs><path id="shape" d="M0 0 L30 0 L30 30 Z"/></defs>)~";
+    auto body = [&](int x) {
+        return defs + R"~(<use id="u" href="#shape" x=")~" + std::to_string(20 + x) +
+               R"~(" y="20" fill="#f00"/><text id="t" x=")~" + std::to_string(10 + x) +
+               R"~(" y="80" style="font-size:20px">A<tspan fill="#00f">B</tspan></text>)~";
+    };
+    auto document = load(testing::drawing(body(0)));
+    ASSERT_TRUE(document);
+    for (const char* id : {"u", "t"})
+        ASSERT_TRUE(document->transform(byId(*document, id), doc::Matrix::translation(10, 0)));
+    QTemporaryDir dir;
+    std::ofstream(dir.filePath("saved.svg").toStdString()) << exportSvg(*document);
+    std::ofstream(dir.filePath("expected.svg").toStdString()) << testing::drawing(body(10));
+    const QImage saved = testing::renderWithRsvg(dir.filePath("saved.svg"), dir.filePath("s.png"));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_LE(testing::differingShare(saved, testing::renderWithRsvg(dir.filePath("expected.svg"),
+                                                                     dir.filePath("e.png"))),
+              0.001);
+}
+
+} // namespace
+} // namespace gw::svg
