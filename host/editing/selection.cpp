@@ -1,5 +1,6 @@
 #include "host/editing/selection.h"
 
+#include "host/document/document_follower.h"
 #include "host/geometry/art_tree.h"
 #include "host/geometry/path_geometry.h"
 
@@ -7,6 +8,7 @@
 #include <2geom/rect.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace gw::editing {
 
@@ -163,6 +165,30 @@ std::vector<doc::Art*> selectedObjects(const doc::Document& document) {
     };
     forEachObject(document, [&](doc::Art& object) { collect(collect, object); });
     return found;
+}
+
+namespace {
+
+struct SelectedArt {
+    explicit SelectedArt(const doc::Document& document) {
+        document.forEachArt([&](doc::Art* art) {
+            if (art->has(doc::attr::Selected)) nodes.insert(art);
+        });
+    }
+    void apply(const doc::ArtChange& change) {
+        if (!change.art) return;
+        if (change.kind != doc::ChangeKind::Removed && change.art->has(doc::attr::Selected))
+            nodes.insert(change.art);
+        else
+            nodes.erase(change.art);
+    }
+    std::unordered_set<const doc::Art*> nodes;
+};
+
+} // namespace
+
+bool anythingSelected(doc::Document& document) {
+    return !doc::followerOf<SelectedArt>(document).nodes.empty();
 }
 
 std::optional<doc::ArtRect> selectionBounds(const doc::Document& document) {

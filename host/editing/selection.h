@@ -28,6 +28,9 @@ void selectAll(doc::Document& document);
 
 // The selected art that no selected group holds: what moving the selection moves.
 std::vector<doc::Art*> selectedObjects(const doc::Document& document);
+// Whether any art has the selected attribute, answered without a walk: the answer is kept and
+// follows the document's changes.
+bool anythingSelected(doc::Document& document);
 std::optional<doc::ArtRect> selectionBounds(const doc::Document& document);
 // Moves the selected objects by (dx, dy) points; false when nothing is selected.
 bool moveSelection(doc::Document& document, float dx, float dy);

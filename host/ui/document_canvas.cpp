@@ -1,5 +1,6 @@
 #include "host/ui/document_canvas.h"
 
+#include "host/editing/selection.h"
 #include "host/rendering/artwork_painter.h"
 #include "host/runtime/dialogs/drawer_port.h"
 #include "host/runtime/host.h"
@@ -112,7 +113,8 @@ void DocumentCanvas::renderArtwork() {
     }
     artwork_.update(*current, *shown, [&](QPainter& painter, const QRect&) {
         paintGrid(painter, *current, *shown);
-        paintSelection(painter, *current, *shown);
+        // The selection is looked for in every node; most of the time there is none.
+        if (editing::anythingSelected(*current)) paintSelection(painter, *current, *shown);
         // While art moves the gap is out of date; it is measured again when the move ends.
         if (!artInMotion_) paintGapLine(painter, gap_, *shown);
     });
