@@ -351,6 +351,11 @@ TEST_F(MeasureFixture, GapBetweenTwoObjects) {
         {"overlapping", path(ellipse(0, 0, 50, 50)), path(ellipse(60, 0, 50, 50))},
         {"one inside the other", path(rectangle(0, 0, 100, 100)), path(ellipse(50, 50, 10, 10))},
         {"inside the ring itself", ring, path(rectangle(20, 20, 40, 40))},
+        {"sharing part of a side", path(rectangle(0, 0, 100, 100)),
+         path(rectangle(100, 20, 200, 80))},
+        {"a circle resting on a line", path(ellipse(0, 50, 50, 50)),
+         path(polygon({{-100, 0}, {100, 0}}), false)},
+        {"two circles touching", path(ellipse(0, 0, 50, 50)), path(ellipse(100, 0, 50, 50))},
     };
     for (Touch const& t : touching) {
         std::optional<Gap> const gap = gapBetween(*t.first, *t.second);
@@ -427,18 +432,21 @@ TEST_F(MeasureFixture, GapIsTheGlobalMinimumOverBothCurves) {
     };
     std::mt19937 random(1919);
     std::uniform_real_distribution<float> coordinate(0, 300), shift(150, 400);
-    auto randomCurve = [&](float dx) {
+    // Longer paths go through the search's runs of curves before their single curves.
+    auto randomCurve = [&](float dx, int anchorCount) {
         std::vector<doc::Anchor> anchors;
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < anchorCount; ++k)
             anchors.push_back(anchor(coordinate(random) + dx, coordinate(random),
                                      coordinate(random) - 150, coordinate(random) - 150,
                                      coordinate(random) - 150, coordinate(random) - 150));
         return path(anchors, false);
     };
     for (int trial = 0; trial < 40; ++trial)
-        cases.push_back({"random curves", randomCurve(0), randomCurve(shift(random))});
+        cases.push_back({"random curves", randomCurve(0, trial % 4 == 3 ? 9 : 3),
+                         randomCurve(shift(random), trial % 4 == 3 ? 9 : 3)});
     for (Case const& c : cases) {
-        SampledGap const oracle = sampledGap(*c.first, *c.second, 1000);
+        SampledGap const oracle =
+            sampledGap(*c.first, *c.second, int(2000 / c.first->segmentCount()));
         std::optional<Gap> const gap = gapBetween(*c.first, *c.second);
         ASSERT_TRUE(gap) << c.what;
         EXPECT_LE(gap->distance, oracle.distance + 1e-9) << c.what;
