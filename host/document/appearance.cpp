@@ -21,4 +21,17 @@ void transformAppearance(Appearance& appearance, const Matrix& m) {
     }
 }
 
+Appearance fitAppearance(const Appearance& appearance, const ArtRect& from, const ArtRect& to) {
+    const double fromWidth = from.width(), fromHeight = from.height();
+    const double toWidth = to.width(), toHeight = to.height();
+    Matrix fit = Matrix::translation(to.left - from.left, to.bottom - from.bottom);
+    if (fromWidth > 0 && fromHeight > 0 && toWidth > 0 && toHeight > 0)
+        fit = Matrix::translation(-from.left, -from.bottom)
+                  .then(Matrix::scaling(toWidth / fromWidth, toHeight / fromHeight))
+                  .then(Matrix::translation(to.left, to.bottom));
+    Appearance fitted = appearance;
+    transformAppearance(fitted, fit);
+    return fitted;
+}
+
 } // namespace gw::doc

@@ -53,4 +53,8 @@ struct Appearance {
 // What is placed in artwork coordinates follows the art through m.
 void transformAppearance(Appearance& appearance, const Matrix& m);
 
+// The appearance of art bounded by `from` given to art bounded by `to`: gradients spread over
+// the new bounds as they were over the old (moved only, where either has no width or height).
+Appearance fitAppearance(const Appearance& appearance, const ArtRect& from, const ArtRect& to);
+
 } // namespace gw::doc

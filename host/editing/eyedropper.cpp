@@ -26,6 +26,7 @@ EyedropperResult pickStyle(doc::Document& document, const doc::DocumentView& vie
     const auto hit = geometry::hitTest(document, docsuites::segmentIndexFor(document), query);
     if (!hit || !takesStyle(*hit->art)) return EyedropperResult::Nothing;
     const doc::PathStyle style = hit->art->style();
+    const doc::Art& source = *hit->art;
 
     std::vector<doc::Art*> targets;
     for (doc::Art* object : selectedObjects(document))
@@ -38,8 +39,15 @@ EyedropperResult pickStyle(doc::Document& document, const doc::DocumentView& vie
         return EyedropperResult::CurrentStyleSet;
     }
     document.beginStep();
-    for (doc::Art* target : targets)
+    const std::optional<doc::ArtRect> from = document.bounds(&source);
+    for (doc::Art* target : targets) {
         document.setStyle(target, style);
+        // Gradients and opacity go along, a gradient spread over the target as over the source.
+        const std::optional<doc::ArtRect> to = document.bounds(target);
+        document.setAppearance(target, from && to
+                                           ? doc::fitAppearance(source.appearance(), *from, *to)
+                                           : source.appearance());
+    }
     return EyedropperResult::ArtRestyled;
 }
 

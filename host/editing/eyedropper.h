@@ -1,6 +1,7 @@
 #pragma once
-// The host's own eyedropper: a click on art takes its paint (fill and stroke) and gives it to
-// the selected paths, or, with nothing selected, to the art drawn next.
+// The host's own eyedropper: a click on art takes its paint (fill and stroke, with gradients
+// and opacity) and gives it to the selected paths, or, with nothing selected, its fill and
+// stroke to the art drawn next.
 
 #include "host/document/document.h"
 

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace gw::test {
 namespace {
 
@@ -66,6 +68,35 @@ TEST_F(EyedropperTest, AClickOnArtGivesItsPaintToTheSelectionAsOneUndoStep) {
     EXPECT_TRUE(gui.window().isWindowModified());
     ASSERT_TRUE(document.undo());
     EXPECT_EQ(styleOf("a"), before);
+}
+
+// A gradient goes over the target as it lay over the source, with the source's opacities.
+TEST(EyedropperGradientTest, AGradientIsSpreadOverTheTargetAsOverTheSource) {
+    GuiDriver gui;
+    doc::Document& document = gui.openDrawing(pageDrawing(
+        R"~(<linearGradient id="g"><stop offset="0" stop-color="#f00"/><stop offset="1")~"
+        R"~( stop-color="#00f"/></linearGradient>)~"
+        R"~(<path id="a" d="M50 50 H100 V250 H50 Z" fill="#0f0" opacity="0.3"/>)~"
+        R"~(<path id="b" d="M250 50 H350 V150 H250 Z" fill="url(#g)" fill-opacity="0.5"/>)~"));
+    doc::Art* a = document.findById("a");
+    editing::selectWhole(document, *a);
+    gui.chooseToolInToolbox("Adobe Eyedropper Tool");
+    gui.click(gui.pagePixel({300, 100}));
+
+    const doc::Appearance& got = a->appearance();
+    ASSERT_TRUE(got.fillGradient);
+    EXPECT_EQ(got.fillOpacity, 0.5f);
+    EXPECT_EQ(got.opacity, 1.0f) << "the source's opacity, not the target's old one";
+    const doc::Matrix& m = got.fillGradient->toArtwork;
+    const doc::ArtRect box = *document.bounds(a);
+    // Gradient space (0, 0) and (1, 1) are the corners of the box, as on the source.
+    const doc::ArtPoint start = m.apply({0, 0}), end = m.apply({1, 1});
+    EXPECT_NEAR(start.x, box.left, 1e-3);
+    EXPECT_NEAR(end.x, box.right, 1e-3);
+    EXPECT_NEAR(std::abs(end.y - start.y), box.top - box.bottom, 1e-3);
+    ASSERT_TRUE(document.undo());
+    EXPECT_FALSE(a->appearance().fillGradient);
+    EXPECT_EQ(a->appearance().opacity, 0.3f);
 }
 
 TEST_F(EyedropperTest, WithNothingSelectedTheArtsPaintIsForTheArtDrawnNext) {
