@@ -17,6 +17,7 @@ void transformAppearance(Appearance& appearance, const Matrix& m) {
     }
     if (appearance.picture) {
         appearance.picture->toArtwork = appearance.picture->toArtwork.then(m);
+        appearance.picture->drawing.toArtwork = appearance.picture->drawing.toArtwork.then(m);
         appearance.picture->viewportToArtwork = appearance.picture->viewportToArtwork.then(m);
     }
 }

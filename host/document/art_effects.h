@@ -61,9 +61,11 @@ struct Markers {
     bool operator==(const Markers&) const = default;
 };
 
-// A raster picture in the unit square of its viewport, cut there when `clip`.
+// A raster picture, or a drawing's page, in the unit square of its viewport, cut there when
+// `clip`; a drawing is always cut to its page too.
 struct Picture {
     std::shared_ptr<const Raster> raster;
+    PlacedArt drawing;        // its toArtwork from the drawing's artwork points
     Matrix toArtwork;         // pixels to artwork
     Matrix viewportToArtwork; // the unit square to artwork
     bool clip = false;

@@ -56,6 +56,7 @@ class ArtworkPainter {
 
     // What the appearance asks beyond paint (effects_painting.cpp).
     void paintPlaced(QPainter& painter, const doc::PlacedArt& placed) const;
+    void paintPicture(QPainter& painter, const doc::Picture& picture) const;
     void paintMasked(QPainter& painter, const doc::Art& art, const doc::Mask& mask,
                      float opacity) const;
     void paintMarkers(QPainter& painter, const doc::Art& path, const doc::Markers& markers) const;

@@ -71,17 +71,26 @@ QPainterPath clipRegion(const doc::Clip& clip) {
     return qtTransformOf(clip.toArtwork).map(region);
 }
 
-void paintPicture(QPainter& painter, const doc::Picture& picture) {
-    if (!picture.raster || picture.raster->width <= 0 || picture.raster->height <= 0) return;
-    const doc::Raster& raster = *picture.raster;
-    const QImage image(reinterpret_cast<const uchar*>(raster.pixels.data()), raster.width,
-                       raster.height, qsizetype(raster.width) * 4,
-                       QImage::Format_ARGB32_Premultiplied);
+void ArtworkPainter::paintPicture(QPainter& painter, const doc::Picture& picture) const {
     painter.save();
     if (picture.clip) painter.setClipPath(unitSquare(picture.viewportToArtwork), Qt::IntersectClip);
-    painter.setTransform(qtTransformOf(picture.toArtwork), true);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, picture.smooth);
-    painter.drawImage(QRectF(0, 0, raster.width, raster.height), image);
+    if (picture.drawing.content) {
+        // Cut to its page, in the pixels of the picture.
+        const doc::ArtRect page = picture.drawing.content->documentRect();
+        painter.setTransform(qtTransformOf(picture.toArtwork), true);
+        painter.setClipRect(QRectF(0, 0, page.width() / 0.75, page.height() / 0.75),
+                            Qt::IntersectClip);
+        painter.setTransform(qtTransformOf(picture.toArtwork).inverted(), true);
+        paintPlaced(painter, picture.drawing);
+    } else if (picture.raster && picture.raster->width > 0 && picture.raster->height > 0) {
+        const doc::Raster& raster = *picture.raster;
+        const QImage image(reinterpret_cast<const uchar*>(raster.pixels.data()), raster.width,
+                           raster.height, qsizetype(raster.width) * 4,
+                           QImage::Format_ARGB32_Premultiplied);
+        painter.setTransform(qtTransformOf(picture.toArtwork), true);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, picture.smooth);
+        painter.drawImage(QRectF(0, 0, raster.width, raster.height), image);
+    }
     painter.restore();
 }
 

@@ -15,6 +15,4 @@ QTransform qtTransformOf(const doc::Matrix& m);
 // What a clip lets show; empty when nothing shows.
 QPainterPath clipRegion(const doc::Clip& clip);
 
-void paintPicture(QPainter& painter, const doc::Picture& picture);
-
 } // namespace gw::rendering

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using doc::Raster;
-using Loaded = std::variant<std::shared_ptr<const Raster>, ImageRefusal>;
+using Loaded = std::variant<std::shared_ptr<const Raster>, SvgPicture, ImageRefusal>;
 
 ImageRefusal refusal(std::string message) {
     return {std::move(message)};
@@ -48,9 +48,8 @@ const char* formatOf(const QByteArray& bytes) {
 Loaded decode(const QByteArray& bytes, std::string_view href) {
     const char* format = formatOf(bytes);
     if (!format) {
-        const bool svg = bytes.contains("<svg");
-        return refusal(quoted(href) + (svg ? " is an SVG picture, which is not shown"
-                                           : " is no PNG or JPEG picture, which alone are shown"));
+        if (bytes.contains("<svg")) return SvgPicture{bytes.toStdString()};
+        return refusal(quoted(href) + " is no PNG, JPEG or SVG picture, which alone are shown");
     }
     QBuffer buffer;
     buffer.setData(bytes);

@@ -35,9 +35,14 @@ constexpr std::uintmax_t kMaxImageFileBytes = 64u << 20;
 // Larger pictures are shown scaled down to about this many pixels.
 constexpr std::int64_t kMaxShownPixels = 16'000'000;
 
-// The picture `href` names: a data: URI (PNG or JPEG), or a file path, relative to `folder`,
-// that lies inside `folder` once links are followed. An empty `folder` reads no file.
-std::variant<std::shared_ptr<const doc::Raster>, ImageRefusal>
+// An SVG drawing used as a picture, as read: the caller reads it as a drawing of its own.
+struct SvgPicture {
+    std::string text;
+};
+
+// The picture `href` names: a data: URI (PNG, JPEG or SVG), or a file path, relative to
+// `folder`, that lies inside `folder` once links are followed. An empty `folder` reads no file.
+std::variant<std::shared_ptr<const doc::Raster>, SvgPicture, ImageRefusal>
 loadImage(std::string_view href, const std::filesystem::path& folder);
 
 } // namespace gw::svg

@@ -647,17 +647,34 @@ class Importer {
             if (ctx.named) warn(e, "image", refusal->message + "; the image is kept but not shown");
             return;
         }
-        const auto raster = std::get<std::shared_ptr<const doc::Raster>>(std::move(loaded));
-        const double w = width.value_or(raster->width), h = height.value_or(raster->height);
-        if (!(w > 0) || !(h > 0)) return; // shows nothing, as a zero-sized rect
-        const PicturePlacement at = placePicture(attributeOr(e, "preserveAspectRatio"), w, h,
-                                                 raster->width, raster->height);
         doc::Picture picture;
-        picture.raster = raster;
-        picture.toArtwork = toMatrix(Geom::Affine(w * (at.right - at.left) / raster->width, 0, 0,
-                                                  h * (at.bottom - at.top) / raster->height,
-                                                  *x + w * at.left, *y + h * at.top) *
-                                     ctx.ctm);
+        double pictureWidth = 0, pictureHeight = 0; // in user units (CSS pixels)
+        Geom::Affine drawingToPixels = Geom::identity();
+        if (auto* raster = std::get_if<std::shared_ptr<const doc::Raster>>(&loaded)) {
+            picture.raster = *raster;
+            pictureWidth = (*raster)->width;
+            pictureHeight = (*raster)->height;
+        } else {
+            picture.drawing.content = pictureDrawing(e, std::get<SvgPicture>(loaded), ctx);
+            if (!picture.drawing.content) return;
+            const doc::ArtRect page = picture.drawing.content->documentRect();
+            pictureWidth = page.width() / 0.75;
+            pictureHeight = page.height() / 0.75;
+            drawingToPixels =
+                Geom::Translate(-page.left, -page.top) * Geom::Scale(1 / 0.75, -1 / 0.75);
+        }
+        const double w = width.value_or(pictureWidth), h = height.value_or(pictureHeight);
+        if (!(w > 0) || !(h > 0) || !(pictureWidth > 0) || !(pictureHeight > 0))
+            return; // shows nothing, as a zero-sized rect
+        const PicturePlacement at =
+            placePicture(attributeOr(e, "preserveAspectRatio"), w, h, pictureWidth, pictureHeight);
+        const Geom::Affine pixelsToArtwork =
+            Geom::Affine(w * (at.right - at.left) / pictureWidth, 0, 0,
+                         h * (at.bottom - at.top) / pictureHeight, *x + w * at.left,
+                         *y + h * at.top) *
+            ctx.ctm;
+        picture.toArtwork = toMatrix(pixelsToArtwork);
+        picture.drawing.toArtwork = toMatrix(drawingToPixels * pixelsToArtwork);
         const Geom::Affine viewport(w, 0, 0, h, *x, *y);
         picture.viewportToArtwork = toMatrix(viewport * ctx.ctm);
         picture.clip = at.clip;
@@ -680,6 +697,33 @@ class Importer {
         doc::Appearance appearance = art->appearance();
         appearance.picture = std::move(picture);
         doc_->setAppearance(art, appearance);
+    }
+
+    // An SVG picture is a drawing of its own, read as one that names no file; pictures in it
+    // nest two deep at most.
+    std::shared_ptr<const doc::Document> pictureDrawing(const XmlElement& e, const SvgPicture& svg,
+                                                        const Context& ctx) {
+        static thread_local int nesting = 0;
+        auto refuse = [&](const std::string& why) {
+            if (ctx.named) warn(e, "image", why + "; the image is kept but not shown");
+            return nullptr;
+        };
+        if (nesting >= 2) return refuse("an SVG picture inside SVG pictures two deep");
+        struct Nest {
+            Nest() { ++nesting; }
+            ~Nest() { --nesting; }
+        };
+        ImportResult drawing;
+        {
+            const Nest nest;
+            drawing = importSvg(svg.text, file_ + " (SVG picture)");
+        }
+        if (!drawing.document)
+            return refuse("the SVG picture cannot be read: " + drawing.error->text());
+        if (ctx.named)
+            for (const ImportWarning& inner : drawing.warnings)
+                warn(e, inner.feature, "in the SVG picture, " + inner.text("line"));
+        return std::shared_ptr<const doc::Document>(std::move(drawing.document));
     }
 
     // ---- clip paths, masks, markers --------------------------------------------------------

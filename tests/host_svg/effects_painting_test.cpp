@@ -102,6 +102,16 @@ const Fixture kFixtures[] = {
     {"picture-none-jpeg", "<image x=\"10\" y=\"10\" width=\"80\" height=\"30\" "
                           "preserveAspectRatio=\"none\" href=\"" +
                               dataUri("jpeg") + "\"/>"},
+    // Large enough that rsvg-convert, which paints an SVG picture as pixels first, stays sharp.
+    {"picture-svg-slice",
+     "<image x=\"10\" y=\"20\" width=\"80\" height=\"40\" preserveAspectRatio=\"xMidYMax slice\" "
+     "href=\"data:image/svg+xml;base64," +
+         QByteArray(R"~(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400"
+              viewBox="0 0 10 10"><rect width="10" height="10" fill="#0c0"/>
+              <circle cx="5" cy="5" r="4" fill="#c00"/></svg>)~")
+             .toBase64()
+             .toStdString() +
+         "\"/>"},
     {"markers-auto",
      R"~(<marker id="a" viewBox="0 0 10 10" refX="5" refY="5" markerWidth="4" markerHeight="4"
               orient="auto"><path d="M0 0L10 5L0 10z" fill="red"/></marker>

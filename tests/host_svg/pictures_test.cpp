@@ -73,9 +73,10 @@ TEST(Pictures, ReadOnlyFromDataAndTheDrawingsFolder) {
         {"file:///etc/passwd", "outside the drawing's folder"},
         {"art/missing.png", "is not there"},
         {"art", "is not a file"},
-        {"data:image/svg+xml;utf8,%3Csvg xmlns='http://www.w3.org/2000/svg'/%3E", "SVG picture"},
+        {"data:image/svg+xml;utf8,%3Csvg xmlns='http://www.w3.org/2000/svg'/%3E", ""},
+        {"data:image/svg+xml;utf8,%3Csvg", "cannot be read"},
         {"data:image/png;base64,!!!!", "not base64"},
-        {"data:text/plain,hello", "no PNG or JPEG"},
+        {"data:text/plain,hello", "no PNG, JPEG or SVG"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.href);
@@ -97,6 +98,42 @@ TEST(Pictures, ReadOnlyFromDataAndTheDrawingsFolder) {
             << result.warnings[0].message;
         EXPECT_NE(exportSvg(*result.document).find("<image id=\"pic\""), std::string::npos)
             << "the element is kept";
+    }
+}
+
+// An SVG picture is a drawing read as from memory; pictures in pictures go two deep.
+TEST(Pictures, SvgPicturesNestTwoDeepAndReadNoFile) {
+    const Folders folders;
+    auto svgUri = [](const std::string& body) {
+        const std::string text =
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)" + body + "</svg>";
+        return "data:image/svg+xml;base64," +
+               QByteArray::fromStdString(text).toBase64().toStdString();
+    };
+    auto image = [](const std::string& href) { return R"(<image href=")" + href + R"("/>)"; };
+    const std::string level2 = svgUri(image(svgUri(R"(<rect width="5" height="5"/>)")));
+    const std::string level3 = svgUri(image(level2));
+    const struct {
+        std::string href;
+        const char* warning;
+    } cases[] = {
+        {level2, ""},
+        {level3, "two deep"},
+        {svgUri(image("art/inside.png")), "no folder"},
+    };
+    for (const auto& c : cases) {
+        ImportResult result = folders.open(imageWith(c.href));
+        ASSERT_TRUE(result.document);
+        doc::Art* art = testing::byId(*result.document, "pic");
+        ASSERT_TRUE(art && art->appearance().picture);
+        EXPECT_TRUE(art->appearance().picture->drawing.content);
+        if (!*c.warning) {
+            EXPECT_TRUE(result.warnings.empty());
+            continue;
+        }
+        ASSERT_EQ(result.warnings.size(), 1u);
+        EXPECT_NE(result.warnings[0].message.find(c.warning), std::string::npos)
+            << result.warnings[0].message;
     }
 }
 
