@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace gw::svg {
 
@@ -40,9 +41,45 @@ std::vector<doc::ArtPoint> takePlace(doc::ArtContent& content) {
     return points;
 }
 
-bool sameAppearance(const doc::ArtContent& a, const doc::ArtContent& b) {
+double shortestIn(double low, double high) {
+    if (low <= 0 && high >= 0) return 0;
+    for (int decimals = 0; decimals <= 17; ++decimals) {
+        const double scale = std::pow(10.0, decimals);
+        const double value = std::round((low + high) / 2 * scale) / scale;
+        if (value >= low && value <= high) return value;
+    }
+    return (low + high) / 2;
+}
+
+// The places in artwork coordinates that gradients, clips, masks and pictures hold.
+std::vector<doc::Matrix*> placements(doc::Appearance& a) {
+    std::vector<doc::Matrix*> out;
+    for (auto* gradient : {&a.fillGradient, &a.strokeGradient})
+        if (*gradient) out.push_back(&(*gradient)->toArtwork);
+    if (a.clip) out.push_back(&a.clip->toArtwork);
+    if (a.mask) {
+        out.push_back(&a.mask->art.toArtwork);
+        out.push_back(&a.mask->regionToArtwork);
+    }
+    if (a.picture) {
+        out.push_back(&a.picture->toArtwork);
+        out.push_back(&a.picture->viewportToArtwork);
+    }
+    return out;
+}
+
+// Where the appearance lies, taken out like the art's own places; markers keep no translation.
+bool takeAppearancePlace(doc::ArtContent& content, doc::Appearance& own,
+                         std::vector<doc::ArtPoint>& points) {
     static const doc::Appearance plain;
-    return (a.appearance ? *a.appearance : plain) == (b.appearance ? *b.appearance : plain);
+    own = content.appearance ? *content.appearance : plain;
+    content.appearance = nullptr;
+    for (doc::Matrix* m : placements(own)) {
+        if (!doc::representable(m->tx) || !doc::representable(m->ty)) return false;
+        points.push_back({static_cast<float>(m->tx), static_cast<float>(m->ty)});
+        m->tx = m->ty = 0;
+    }
+    return true;
 }
 
 } // namespace
@@ -50,7 +87,9 @@ bool sameAppearance(const doc::ArtContent& a, const doc::ArtContent& b) {
 std::optional<Geom::Point> movedBy(const std::vector<doc::ArtContent>& was,
                                    const std::vector<doc::ArtContent>& now) {
     if (was.size() != now.size() || was.empty()) return std::nullopt;
-    std::optional<Geom::Point> delta;
+    // Each single-precision point says the move to about its last digit: the move lies in all
+    // of their ranges, and the shortest decimal there is what the person moved by.
+    double low[2] = {-INFINITY, -INFINITY}, high[2] = {INFINITY, INFINITY};
     for (std::size_t i = 0; i < was.size(); ++i) {
         doc::ArtContent before = was[i], after = now[i];
         if (i == 0) { // the element's own states are written in place
@@ -59,21 +98,26 @@ std::optional<Geom::Point> movedBy(const std::vector<doc::ArtContent>& was,
             constexpr uint32_t kOwn = doc::attr::Hidden | doc::attr::Locked;
             after.attributes = (after.attributes & ~kOwn) | (before.attributes & kOwn);
         }
-        if (!sameAppearance(before, after)) return std::nullopt;
-        after.appearance = before.appearance;
-        const auto from = takePlace(before), to = takePlace(after);
-        if (!(before == after) || from.size() != to.size()) return std::nullopt;
-        for (std::size_t k = 0; k < from.size(); ++k) {
-            const Geom::Point a(from[k].x, from[k].y), b(to[k].x, to[k].y);
-            if (!delta) delta = b - a;
-            // Single-precision points move by the same amount to a few of their last digits.
-            const double tolerance =
-                1e-6 * std::max({1.0, std::abs(a[Geom::X]), std::abs(a[Geom::Y]),
-                                 std::abs(b[Geom::X]), std::abs(b[Geom::Y])});
-            if (!Geom::are_near(b - a, *delta, tolerance)) return std::nullopt;
-        }
+        auto from = takePlace(before), to = takePlace(after);
+        doc::Appearance paintBefore, paintAfter;
+        if (!takeAppearancePlace(before, paintBefore, from) ||
+            !takeAppearancePlace(after, paintAfter, to))
+            return std::nullopt;
+        if (!(before == after) || !(paintBefore == paintAfter) || from.size() != to.size())
+            return std::nullopt;
+        for (std::size_t k = 0; k < from.size(); ++k)
+            for (int axis = 0; axis < 2; ++axis) {
+                const double a = axis ? from[k].y : from[k].x, b = axis ? to[k].y : to[k].x;
+                const double slack =
+                    std::numeric_limits<float>::epsilon() * std::max(std::abs(a), std::abs(b)) +
+                    std::numeric_limits<float>::denorm_min();
+                low[axis] = std::max(low[axis], b - a - slack);
+                high[axis] = std::min(high[axis], b - a + slack);
+                if (low[axis] > high[axis]) return std::nullopt;
+            }
     }
-    return delta;
+    if (!std::isfinite(low[0]) || !std::isfinite(low[1])) return Geom::Point(0, 0);
+    return Geom::Point(shortestIn(low[0], high[0]), shortestIn(low[1], high[1]));
 }
 
 std::vector<doc::ArtContent> linkedContents(const doc::Art& art, bool container) {

@@ -11,6 +11,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
@@ -306,7 +307,8 @@ class SourceWriter {
             const auto [element, shown] = placed(*node.element, art);
             if (run) writeChildrenBefore(run, shown, runNext);
             writeLinked(*element, *shown);
-            if (run && lastOfRun[run] == i) finishRun();
+            // A wrapper holds its layer's art alone; else new art goes where the run ends.
+            if (run && wrapped && lastOfRun[run] == i) finishRun();
         }
         finishRun();
         passLayersBefore(nullptr);
@@ -457,14 +459,15 @@ class SourceWriter {
             writePatchedImage(e, art, link);
             return;
         }
+        // Art only moved, hidden, locked or renamed keeps its element, and what it refers to
+        // in its user space (clip paths, masks, patterns, gradients) moves along.
+        if (const auto delta = movedBy(link.imported, now))
+            if (writeMoved(e, art, link, *delta)) return;
         if (art.type() == doc::ArtType::Path || art.type() == doc::ArtType::CompoundPath) {
             writePatchedShape(e, art, link, now);
             return;
         }
-        // Text and <use> that were only moved, hidden, locked or renamed keep their element;
-        // what else changed in them is written anew where they stand.
-        if (const auto delta = movedBy(link.imported, now))
-            if (writeMoved(e, art, link, *delta)) return;
+        // Text and <use> copies changed otherwise are written anew where they stand.
         fresh_.writeArt(art, userSpaceOf(art.parent()));
     }
 
@@ -480,7 +483,9 @@ class SourceWriter {
             if (!own || own->isSingular()) return false;
             const Geom::Affine parent = own->inverse() * link.ctm; // parent user space to artwork
             if (parent.isSingular()) return false;
-            const Geom::Point step = delta * parent.withoutTranslation().inverse();
+            Geom::Point step = delta * parent.withoutTranslation().inverse();
+            for (int axis = 0; axis < 2; ++axis) // rounding noise of the inverse
+                if (std::abs(step[axis]) < 1e-9 * step.length()) step[axis] = 0;
             if (own->isTranslation()) {
                 const Geom::Point at = own->translation() + step;
                 a.set("", "transform",

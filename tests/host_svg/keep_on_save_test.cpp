@@ -57,7 +57,7 @@ TEST(SvgKeepOnSave, ChangesAreWrittenInPlaceAndTheRestKept) {
     auto document = load(kDrawing);
     ASSERT_TRUE(document);
     doc::Art* rect = byId(*document, "r");
-    document->transform(rect, {1, 0, 0, 1, 5, 0});
+    document->transform(rect, {1.5, 0, 0, 1, 5, 0}); // stretched: more than a move
     document->setAttributes(byId(*document, "c"), doc::attr::Hidden | doc::attr::Locked,
                             doc::attr::Hidden | doc::attr::Locked);
     document->removeArt(byId(*document, "p"));
@@ -78,8 +78,8 @@ TEST(SvgKeepOnSave, ChangesAreWrittenInPlaceAndTheRestKept) {
                              R"~(width="210mm" height="297mm" viewBox="0 0 210 297")~",
                              R"~(<linearGradient id="g">)~", R"~(<filter id="blur">)~"})
         EXPECT_NE(saved.find(kept), std::string::npos) << kept << "\n" << saved;
-    // The moved rectangle is a path now, with its opacity and the gradient it took along (the
-    // file's own stays for whatever else uses it); the circle stays a circle.
+    // The stretched rectangle is a path now, with its opacity and the gradient it took along
+    // (the file's own stays for whatever else uses it); the circle stays a circle.
     const auto moved =
         saved.find(R"~(<linearGradient id="gw-gradient-1" gradientUnits="userSpaceOnUse")~");
     EXPECT_NE(moved, std::string::npos) << saved;

@@ -387,17 +387,25 @@ TEST(SvgSaveChanges, MovedHiddenOrLockedTextAndUseKeepTheirElements) {
     }
 }
 
-// A second move of the same art, after saving and opening again, adds to the translation.
+// A second move of the same art, after saving and opening again, adds to the translation, and
+// the single-precision art says the move without its rounding noise.
 TEST(SvgSaveChanges, MovesAddUpInOneTranslation) {
-    std::string text = testing::drawing(R"~(<text id="t" x="10" y="50">Hi</text>)~");
+    std::string text = testing::drawing(R"~(<text id="t" x="23.456" y="50">Hi</text>)~"
+                                        R"~(<path id="p" d="M 23.456 7.89 L 61.2 33.3"/>)~");
     for (int round = 1; round <= 3; ++round) {
         auto document = load(text);
         ASSERT_TRUE(document);
-        ASSERT_TRUE(document->transform(byId(*document, "t"), doc::Matrix::translation(2, 0)));
+        for (const char* id : {"t", "p"})
+            ASSERT_TRUE(document->transform(byId(*document, id), doc::Matrix::translation(0.1, 0)));
         text = exportSvg(*document);
     }
-    EXPECT_NE(text.find(R"~(<text id="t" x="10" y="50" transform="translate(6 0)">Hi</text>)~"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(R"~(<text id="t" x="23.456" y="50" transform="translate(0.3 0)">Hi</text>)~"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(
+        text.find(R"~(<path id="p" d="M 23.456 7.89 L 61.2 33.3" transform="translate(0.3 0)"/>)~"),
+        std::string::npos)
         << text;
 }
 
@@ -422,6 +430,75 @@ TEST(SvgSaveChanges, MovedTextAndUseLookMoved) {
     EXPECT_LE(testing::differingShare(saved, testing::renderWithRsvg(dir.filePath("expected.svg"),
                                                                      dir.filePath("e.png"))),
               0.001);
+}
+
+} // namespace
+} // namespace gw::svg
+
+namespace gw::svg {
+namespace {
+
+// A shape only moved keeps its element, and what it refers to in its user space moves with it
+// as the host shows it: a translation in front of its transform, not new path data.
+TEST(SvgSaveChanges, MovedShapesTakeTheirClipMaskAndPaintAlong) {
+    ASSERT_TRUE(testing::rsvgAvailable());
+    const std::string defs =
+        R"~(<defs><clipPath id="cp"><circle cx="30" cy="30" r="15"/></clipPath>)~"
+        R"~(<pattern id="pt" width="10" height="10" patternUnits="userSpaceOnUse">)~"
+        R"~(<rect width="5" height="5" fill="#0a0"/></pattern>)~"
+        R"~(<linearGradient id="lg" gradientUnits="userSpaceOnUse" x1="10" x2="50">)~"
+        R"~(<stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/></linearGradient>)~"
+        R"~(<mask id="m"><rect x="10" y="10" width="20" height="40" fill="#fff"/></mask></defs>)~";
+    const struct {
+        const char* what;
+        std::string element;
+    } cases[] = {
+        {"a clip path",
+         R"~(<rect id="a" x="10" y="10" width="40" height="40" fill="#f00" clip-path="url(#cp)"/>)~"},
+        {"a mask",
+         R"~(<rect id="a" x="10" y="10" width="40" height="40" fill="#f00" mask="url(#m)"/>)~"},
+        {"a pattern", R"~(<rect id="a" x="10" y="10" width="40" height="40" fill="url(#pt)"/>)~"},
+        {"a gradient in user space",
+         R"~(<circle id="a" cx="30" cy="30" r="20" fill="url(#lg)" transform="rotate(10 30 30)"/>)~"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto document = load(testing::drawing(defs + c.element));
+        ASSERT_TRUE(document);
+        doc::Art* art = byId(*document, "a");
+        ASSERT_TRUE(document->transform(art, doc::Matrix::translation(13, 0)));
+        const std::string saved = exportSvg(*document);
+        // The element as it was, with the move in front of its own transform.
+        std::string expected = c.element;
+        const auto transform = expected.find(" transform=\"");
+        if (transform == std::string::npos)
+            expected.insert(expected.size() - 2, R"~( transform="translate(13 0)")~");
+        else
+            expected.insert(transform + 12, "translate(13 0) ");
+        EXPECT_NE(saved.find(expected), std::string::npos) << saved;
+        EXPECT_NE(saved.find(defs), std::string::npos);
+
+        auto again = load(saved);
+        ASSERT_TRUE(again);
+        const auto& reread = byId(*again, "a")->anchors();
+        ASSERT_EQ(reread.size(), art->anchors().size());
+        for (std::size_t i = 0; i < reread.size(); ++i) {
+            EXPECT_NEAR(reread[i].point.x, art->anchors()[i].point.x, 1e-4);
+            EXPECT_NEAR(reread[i].point.y, art->anchors()[i].point.y, 1e-4);
+        }
+
+        std::ofstream(dir.filePath("saved.svg").toStdString()) << saved;
+        std::ofstream(dir.filePath("expected.svg").toStdString())
+            << testing::drawing(defs + R"~(<g transform="translate(13 0)">)~" + c.element + "</g>");
+        const QImage look =
+            testing::renderWithRsvg(dir.filePath("saved.svg"), dir.filePath("s.png"));
+        ASSERT_FALSE(look.isNull());
+        EXPECT_LE(
+            testing::differingShare(
+                look, testing::renderWithRsvg(dir.filePath("expected.svg"), dir.filePath("e.png"))),
+            0.001);
+    }
 }
 
 } // namespace
