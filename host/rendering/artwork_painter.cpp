@@ -4,6 +4,7 @@
 #include "host/rendering/art_outline.h"
 #include "host/rendering/effects_painting.h"
 #include "host/rendering/paint_brush.h"
+#include "host/rendering/text_outline.h"
 #include "host/runtime/dialogs/drawer_port.h"
 #include "host/runtime/host.h"
 
@@ -28,10 +29,6 @@ const QColor kPageEdge(90, 90, 90);
 // Each art painted apart holds an image of up to the view's size while what it holds is
 // painted; deeper than this, opacity is applied to each part alone rather than hold more.
 constexpr int kMaxNestedComposites = 8;
-
-// Glyph outlines are made at this pixel size and scaled to the text's size, so that sizes
-// between whole pixels and very small ones keep their proportions.
-constexpr int kReferencePixelSize = 100;
 
 QPen penOf(const doc::PathStyle& style, const QBrush& brush) {
     QPen pen(brush, style.strokeWidth);
@@ -85,90 +82,6 @@ double strokeReach(const doc::Art& art) {
 bool clips(const doc::Art& art) {
     return (art.type() == doc::ArtType::Path || art.type() == doc::ArtType::CompoundPath) &&
            art.style().clip;
-}
-
-QStringList linesOf(const doc::Art& frame) {
-    return QString::fromStdString(frame.text().contents).split(u'\r');
-}
-
-QFont referenceFont() {
-    QFont font;
-    font.setPixelSize(kReferencePixelSize);
-    return font;
-}
-
-// Point text: lines from the baseline start down by the leading, in glyph space.
-QPainterPath pointTextShape(const QStringList& lines, double size, double leading,
-                            const doc::Matrix& m) {
-    const QFont font = referenceFont();
-    const double scale = size / kReferencePixelSize;
-    QPainterPath local;
-    for (int i = 0; i < lines.size(); ++i)
-        local.addText(0, i * leading / scale, font, lines[i]);
-    QTransform toArt =
-        QTransform::fromScale(scale, -scale) * QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty);
-    return toArt.map(local);
-}
-
-// Area text: words wrapped to the width of the frame path's bounds, from its top down, as far
-// as the frame reaches.
-QPainterPath areaTextShape(const QStringList& paragraphs, double size, double leading,
-                           const QRectF& box) {
-    const QFont font = referenceFont();
-    const QFontMetricsF metrics(font);
-    const double scale = size / kReferencePixelSize;
-    const double width = box.width() / scale;
-    QPainterPath local;
-    double baseline = metrics.ascent();
-    auto addLine = [&](const QString& line) {
-        if (baseline * scale > box.height()) return;
-        local.addText(0, baseline, font, line);
-        baseline += leading / scale;
-    };
-    for (const QString& paragraph : paragraphs) {
-        QString line;
-        for (const QString& word : paragraph.split(u' ')) {
-            const QString candidate = line.isEmpty() ? word : line + u' ' + word;
-            if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
-                addLine(line);
-                line = word;
-            } else {
-                line = candidate;
-            }
-        }
-        addLine(line);
-    }
-    // The box's bottom() is the frame's top edge, artwork y growing upwards; local y grows down.
-    return QTransform(scale, 0, 0, -scale, box.left(), box.bottom()).map(local);
-}
-
-// Text on a path: each character stands on the path at its advance, turned along it.
-QPainterPath pathTextShape(const QString& text, double size, const QPainterPath& path,
-                           double offset) {
-    const QFont font = referenceFont();
-    const QFontMetricsF metrics(font);
-    const double scale = size / kReferencePixelSize;
-    const double length = path.length();
-    QPainterPath shape;
-    double along = offset;
-    for (const QChar c : text) {
-        const double advance = metrics.horizontalAdvance(c) * scale;
-        if (along < 0 || along + advance > length) break;
-        const double t = path.percentAtLength(along);
-        const QPointF at = path.pointAtPercent(t);
-        const QPointF ahead =
-            path.pointAtPercent(path.percentAtLength(std::min(along + 0.01, length)));
-        const double angle = std::atan2(ahead.y() - at.y(), ahead.x() - at.x());
-        QPainterPath glyph;
-        glyph.addText(0, 0, font, QString(c));
-        QTransform place;
-        place.translate(at.x(), at.y());
-        place.rotateRadians(angle);
-        place.scale(scale, -scale);
-        shape.addPath(place.map(glyph));
-        along += advance;
-    }
-    return shape;
 }
 
 } // namespace
@@ -340,28 +253,8 @@ void ArtworkPainter::paintChildren(QPainter& painter, const doc::Art& container)
 }
 
 void ArtworkPainter::paintText(QPainter& painter, const doc::Art& frame) const {
-    const doc::TextData& text = frame.text();
-    const double size = document_.fontSize(&frame);
-    const double leading = document_.leading(&frame);
-    const doc::Art* path = frame.framePath();
-    if (path) paintArt(painter, *path);
-    if (!(size > 0)) return;
-
-    QPainterPath shape;
-    switch (text.kind) {
-    case doc::TextKind::Point:
-        shape = pointTextShape(linesOf(frame), size, leading, text.matrix);
-        break;
-    case doc::TextKind::Area:
-        if (path)
-            shape = areaTextShape(linesOf(frame), size, leading, shapeOf(*path).boundingRect());
-        break;
-    case doc::TextKind::OnPath:
-        if (path)
-            shape = pathTextShape(linesOf(frame).join(u' '), size, shapeOf(*path), text.pathOffset);
-        break;
-    }
-    paintShape(painter, shape, frame);
+    if (const doc::Art* path = frame.framePath()) paintArt(painter, *path);
+    paintShape(painter, textShape(document_, frame), frame);
 }
 
 void paintAnnotations(QPainter& painter, const doc::Document& document, doc::DocumentView& view) {

@@ -3,6 +3,7 @@
 #include "host/document/document.h"
 #include "host/rendering/art_outline.h"
 #include "host/rendering/artwork_painter.h"
+#include "host/rendering/text_outline.h"
 
 #include <QImage>
 #include <QPainter>
@@ -23,7 +24,7 @@ QPainterPath unitSquare(const doc::Matrix& m) {
 }
 
 // What the art's outlines cover in its document's coordinates, cut by the clips on the way.
-QPainterPath regionOf(const doc::Art& art) {
+QPainterPath regionOf(const doc::Document& document, const doc::Art& art) {
     QPainterPath region;
     if (art.has(doc::attr::Hidden)) return region;
     switch (art.type()) {
@@ -33,14 +34,15 @@ QPainterPath regionOf(const doc::Art& art) {
         break;
     case doc::ArtType::Group:
         for (auto& child : art.children()) {
-            const QPainterPath part = regionOf(*child);
+            const QPainterPath part = regionOf(document, *child);
             region = region.isEmpty() ? part : region.united(part);
         }
         break;
     case doc::ArtType::PluginArt:
-        if (art.resultGroup()) region = regionOf(*art.resultGroup());
+        if (art.resultGroup()) region = regionOf(document, *art.resultGroup());
         break;
-    case doc::ArtType::TextFrame: // glyphs do not clip yet
+    case doc::ArtType::TextFrame:
+        region = textShape(document, art);
         break;
     }
     if (const auto& clip = art.appearance().clip; clip && !region.isEmpty())
@@ -65,7 +67,7 @@ QPainterPath clipRegion(const doc::Clip& clip) {
     QPainterPath region;
     if (!clip.content) return region;
     for (auto& layer : clip.content->layers()) {
-        const QPainterPath part = regionOf(*layer->group());
+        const QPainterPath part = regionOf(*clip.content, *layer->group());
         region = region.isEmpty() ? part : region.united(part);
     }
     return qtTransformOf(clip.toArtwork).map(region);

@@ -837,12 +837,6 @@ class Importer {
             inner.copy = true;
             inner.clipContent = clip;
             importChildren(holder, layer->group(), inner);
-            if (clip)
-                for (auto& child : holder.children)
-                    if (child.element && child.element->is("text"))
-                        warn(*child.element, "clip-path",
-                             "text in a clip path does not clip yet; the clip path's other "
-                             "shapes do");
             if (clip) applyEffects(layer->group(), holder, style, inner);
         }
         std::shared_ptr<const doc::Document> shared(std::move(content));

@@ -5,6 +5,7 @@
 #include "svg_test_support.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -182,6 +183,26 @@ TEST(ClipPainting, ACycleOrAChainTooDeepIsCutWithAWarningAndStillPaints) {
     }
 }
 
+// Glyphs clip by their outlines; the font is the host's own, so only their reach is checked.
+TEST(ClipPainting, TextInAClipPathClipsByItsGlyphs) {
+    static int argc = 1;
+    static char name[] = "clip";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) static QGuiApplication application(argc, argv);
+    const auto document = testing::load(page(R"~(
+        <clipPath id="c"><text x="10" y="70" font-size="60">HI</text></clipPath>
+        <rect width="100" height="100" fill="red" clip-path="url(#c)"/>)~"));
+    ASSERT_TRUE(document);
+    const QImage image = testing::paintPage(*document, kSize, kSize);
+    int inside = 0, outside = 0;
+    for (int y = 2; y < kSize - 2; ++y)
+        for (int x = 2; x < kSize - 2; ++x)
+            if (image.pixelColor(x, y).red() > 200 && image.pixelColor(x, y).green() < 60)
+                (y > 15 && y < 75 && x > 8 ? inside : outside)++;
+    EXPECT_GT(inside, 300) << "the glyphs show the red beneath them";
+    EXPECT_EQ(outside, 0) << "nothing shows beside the glyphs";
+}
+
 // What cannot be read or shown inside a clip path, mask or marker is named once, however many
 // use it; a reference to no such element leaves the art as it is.
 TEST(EffectWarnings, NamedOnceFromInsideTheirArtAndForMissingReferences) {
@@ -194,9 +215,6 @@ TEST(EffectWarnings, NamedOnceFromInsideTheirArtAndForMissingReferences) {
         {R"~(<mask id="m"><rect width="9" height="9" transform="rotate(4"/></mask>
              <rect width="5" height="5" mask="url(#m)"/><rect width="6" height="6" mask="url(#m)"/>)~",
          "transform", "rect", "cannot be read"},
-        {R"~(<clipPath id="c"><text>A</text></clipPath>
-             <rect width="5" height="5" clip-path="url(#c)"/>)~",
-         "clip-path", "text", "does not clip"},
         {R"~(<rect width="5" height="5" clip-path="url(#none)"/>)~", "clip-path", "rect",
          "names no <clipPath>"},
         {R"~(<linearGradient id="g"/><rect width="5" height="5" mask="url(#g)"/>)~", "mask", "rect",

@@ -1,0 +1,128 @@
+#include "host/rendering/text_outline.h"
+
+#include "host/rendering/art_outline.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QStringList>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace gw::rendering {
+
+namespace {
+
+// Glyph outlines are made at this pixel size and scaled to the text's size, so that sizes
+// between whole pixels and very small ones keep their proportions.
+constexpr int kReferencePixelSize = 100;
+
+QStringList linesOf(const doc::Art& frame) {
+    return QString::fromStdString(frame.text().contents).split(u'\r');
+}
+
+QFont referenceFont() {
+    QFont font;
+    font.setPixelSize(kReferencePixelSize);
+    return font;
+}
+
+// Point text: lines from the baseline start down by the leading, in glyph space.
+QPainterPath pointTextShape(const QStringList& lines, double size, double leading,
+                            const doc::Matrix& m) {
+    const QFont font = referenceFont();
+    const double scale = size / kReferencePixelSize;
+    QPainterPath local;
+    for (int i = 0; i < lines.size(); ++i)
+        local.addText(0, i * leading / scale, font, lines[i]);
+    QTransform toArt =
+        QTransform::fromScale(scale, -scale) * QTransform(m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return toArt.map(local);
+}
+
+// Area text: words wrapped to the width of the frame path's bounds, from its top down, as far
+// as the frame reaches.
+QPainterPath areaTextShape(const QStringList& paragraphs, double size, double leading,
+                           const QRectF& box) {
+    const QFont font = referenceFont();
+    const QFontMetricsF metrics(font);
+    const double scale = size / kReferencePixelSize;
+    const double width = box.width() / scale;
+    QPainterPath local;
+    double baseline = metrics.ascent();
+    auto addLine = [&](const QString& line) {
+        if (baseline * scale > box.height()) return;
+        local.addText(0, baseline, font, line);
+        baseline += leading / scale;
+    };
+    for (const QString& paragraph : paragraphs) {
+        QString line;
+        for (const QString& word : paragraph.split(u' ')) {
+            const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+                addLine(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        addLine(line);
+    }
+    // The box's bottom() is the frame's top edge, artwork y growing upwards; local y grows down.
+    return QTransform(scale, 0, 0, -scale, box.left(), box.bottom()).map(local);
+}
+
+// Text on a path: each character stands on the path at its advance, turned along it.
+QPainterPath pathTextShape(const QString& text, double size, const QPainterPath& path,
+                           double offset) {
+    const QFont font = referenceFont();
+    const QFontMetricsF metrics(font);
+    const double scale = size / kReferencePixelSize;
+    const double length = path.length();
+    QPainterPath shape;
+    double along = offset;
+    for (const QChar c : text) {
+        const double advance = metrics.horizontalAdvance(c) * scale;
+        if (along < 0 || along + advance > length) break;
+        const double t = path.percentAtLength(along);
+        const QPointF at = path.pointAtPercent(t);
+        const QPointF ahead =
+            path.pointAtPercent(path.percentAtLength(std::min(along + 0.01, length)));
+        const double angle = std::atan2(ahead.y() - at.y(), ahead.x() - at.x());
+        QPainterPath glyph;
+        glyph.addText(0, 0, font, QString(c));
+        QTransform place;
+        place.translate(at.x(), at.y());
+        place.rotateRadians(angle);
+        place.scale(scale, -scale);
+        shape.addPath(place.map(glyph));
+        along += advance;
+    }
+    return shape;
+}
+
+} // namespace
+
+QPainterPath textShape(const doc::Document& document, const doc::Art& frame) {
+    const doc::TextData& text = frame.text();
+    const double size = document.fontSize(&frame);
+    const double leading = document.leading(&frame);
+    const doc::Art* path = frame.framePath();
+    if (!(size > 0)) return {};
+    switch (text.kind) {
+    case doc::TextKind::Point:
+        return pointTextShape(linesOf(frame), size, leading, text.matrix);
+    case doc::TextKind::Area:
+        if (path)
+            return areaTextShape(linesOf(frame), size, leading, shapeOf(*path).boundingRect());
+        break;
+    case doc::TextKind::OnPath:
+        if (path)
+            return pathTextShape(linesOf(frame).join(u' '), size, shapeOf(*path), text.pathOffset);
+        break;
+    }
+    return {};
+}
+
+} // namespace gw::rendering
