@@ -29,7 +29,10 @@ ImageRefusal refusal(std::string message) {
 // Data URIs run to megabytes; messages quote only their start.
 std::string quoted(std::string_view href) {
     constexpr std::size_t kShown = 60;
-    return "'" + std::string(href.substr(0, kShown)) + (href.size() > kShown ? "...'" : "'");
+    // Appended rather than "'" + string: GCC 12 sees a false overlap in the latter at -O2.
+    std::string text = "'";
+    text.append(href.substr(0, kShown)).append(href.size() > kShown ? "...'" : "'");
+    return text;
 }
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
