@@ -377,9 +377,11 @@ TEST(SvgSaveChanges, MovedHiddenOrLockedTextAndUseKeepTheirElements) {
         ASSERT_TRUE(c.change(*document, byId(*document, c.id)));
         const std::string saved = exportSvg(*document);
         EXPECT_NE(saved.find(c.expected), std::string::npos) << saved;
-        for (const std::string* kept : {&defs, &use, &text, &scaled})
-            if (kept->find(std::string("id=\"") + c.id + "\"") == std::string::npos)
+        for (const std::string* kept : {&defs, &use, &text, &scaled}) {
+            if (kept->find(std::string("id=\"") + c.id + "\"") == std::string::npos) {
                 EXPECT_NE(saved.find(*kept), std::string::npos) << *kept;
+            }
+        }
 
         auto again = load(saved);
         ASSERT_TRUE(again);
