@@ -5,6 +5,7 @@
 
 #include <2geom/bezier-curve.h>
 #include <2geom/elliptical-arc.h>
+#include <2geom/exception.h>
 #include <2geom/path-sink.h>
 
 #include <algorithm>
@@ -82,9 +83,15 @@ std::string describePathError(std::string_view d) {
 // `error` saying where the rest was given up.
 void readPathData(const XmlElement& e, Geom::PathSink& sink, std::string& error) {
     const std::string* d = e.attribute("d");
-    if (!d || readSvgPathData(*d, sink)) return;
+    if (!d) return;
+    try {
+        if (readSvgPathData(*d, sink)) return;
+        error = "bad path data: " + describePathError(*d);
+    } catch (const Geom::Exception&) {
+        // lib2geom cannot place every arc, radii of wildly different sizes among them.
+        error = "bad path data: an arc cannot be computed from its numbers";
+    }
     sink.flush();
-    error = "bad path data: " + describePathError(*d);
 }
 
 std::optional<Geom::PathVector> parsePathData(const XmlElement& e, std::string& error) {

@@ -10,6 +10,7 @@
 #include "host/svg/xml_tree.h"
 
 #include <2geom/bezier-curve.h>
+#include <2geom/exception.h>
 #include <2geom/path.h>
 #include <2geom/transforms.h>
 
@@ -493,10 +494,21 @@ class Importer {
             importReadable(e, parent, ctx);
         } catch (const SkipElement& bad) {
             if (ctx.named) warnings.push_back(bad.warning);
-            unlinkSince(links);
-            while (parent->children().size() > before)
-                doc_->removeArt(parent->children().back().get());
+            leaveOut(parent, before, links);
+        } catch (const Geom::Exception&) {
+            // Geometry lib2geom refuses to compute (an arc it cannot place) costs the element only.
+            if (ctx.named)
+                warnings.push_back({"attribute", e.name, e.line, e.column,
+                                    "its outline cannot be computed from its numbers; the "
+                                    "element is left out"});
+            leaveOut(parent, before, links);
         }
+    }
+
+    void leaveOut(Art* parent, std::size_t children, std::size_t links) {
+        unlinkSince(links);
+        while (parent->children().size() > children)
+            doc_->removeArt(parent->children().back().get());
     }
 
     void importReadable(const XmlElement& e, Art* parent, const Context& ctx) {
