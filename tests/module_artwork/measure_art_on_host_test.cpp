@@ -1,5 +1,5 @@
 // Measurement art against the real host in-process, for states a person cannot click into.
-#include "host_fixture.h"
+#include "tests/support/module_on_host.h"
 
 #include "artwork/measure_art.h"
 

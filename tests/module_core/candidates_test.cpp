@@ -1,6 +1,6 @@
-#include "host_fixture.h"
 #include "shell/suites.h"
 #include "snapping/snapping.h"
+#include "tests/support/module_on_host.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #include "geometry/bezier.h"
-#include "host_fixture.h"
+#include "tests/support/module_on_host.h"
 
 #include <cmath>
 

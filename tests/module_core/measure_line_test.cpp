@@ -1,5 +1,5 @@
 #include "geometry/measure_line.h"
-#include "module_globals.h"
+#include "tests/support/module_globals.h"
 
 #include <gtest/gtest.h>
 

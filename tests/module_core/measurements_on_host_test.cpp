@@ -1,5 +1,5 @@
 #include "geometry/constrained_end.h"
-#include "host_fixture.h"
+#include "tests/support/module_on_host.h"
 #include "tool/measurements.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "module_globals.h"
+#include "tests/support/module_globals.h"
 #include "tool/measurements.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "host_fixture.h"
 #include "snapping/snapping.h"
+#include "tests/support/module_on_host.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "geometry/bezier.h"
 #include "host/geometry/cursor_snap.h"
 #include "host/runtime/log.h"
-#include "host_fixture.h"
 #include "shell/suites.h"
 #include "snapping/snapping.h"
+#include "tests/support/module_on_host.h"
 
 #include <QJsonArray>
 

@@ -5,7 +5,7 @@
 #include "host/runtime/core_suites/core_suites.h"
 #include "shell/suites.h"
 
-#include "../module_core/module_globals.h"
+#include "tests/support/module_globals.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // in-process against the host: the halving that shortens long normals must not run forever,
 // and no path with unusable coordinates may reach the document.
 #include "display/normals.h"
-#include "host_fixture.h"
+#include "tests/support/module_on_host.h"
 
 #include "host/runtime/dialogs/drawer_port.h"
 #include "host/runtime/log.h"

@@ -1,8 +1,8 @@
 // Which values go to the host's Constrain Angle and Keyboard Increment, how Alt rotates that
 // choice, and what reaches the host's preference store.
-#include "host_fixture.h"
 #include "shell/settings.h"
 #include "shell/suites.h"
+#include "tests/support/module_on_host.h"
 #include "tool/copy_prefs.h"
 #include "tool/tool.h"
 

@@ -1,7 +1,7 @@
 // Numbers, lengths and angles as the readouts show them, against the host's own number and
 // length texts.
 #include "display/format.h"
-#include "host_fixture.h"
+#include "tests/support/module_on_host.h"
 
 #include "host/runtime/preference_store.h"
 

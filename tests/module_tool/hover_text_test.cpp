@@ -1,6 +1,6 @@
 // The Glidescan lines for a segment point, an anchor point and a handle.
 #include "display/readout.h"
-#include "host_fixture.h"
+#include "tests/support/module_on_host.h"
 
 #include <functional>
 #include <string>

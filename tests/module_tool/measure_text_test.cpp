@@ -1,8 +1,8 @@
 // The readout beside a measure: which lines, their labels, and the distance along a path
 // measured on the host's own paths.
 #include "display/readout.h"
-#include "host_fixture.h"
 #include "snapping/snapping.h"
+#include "tests/support/module_on_host.h"
 #include "tool/measurements.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // by the ring settings, retained measures under the cursor, the Info panel, the timer and the
 // notifications.
 #include "geometry/constrained_end.h"
-#include "host_fixture.h"
+#include "tests/support/module_on_host.h"
 #include "tool/measurements.h"
 #include "tool/tool.h"
 

@@ -4,7 +4,7 @@
 // the module's suite pointers filled by the shell's own acquisition walk, and a plug-in
 // globals block of our own. Each test ends with nothing left open in the host's ledger.
 
-#include "module_globals.h"
+#include "tests/support/module_globals.h"
 
 #include "host/document/document.h"
 #include "host/runtime/core_suites/core_suites.h"
