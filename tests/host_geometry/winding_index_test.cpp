@@ -12,15 +12,16 @@ namespace gw::geometry {
 namespace {
 
 // A closed outline of `corners` cubics that winds round (0, 0) `turns` times, its radius
-// rippling, so it crosses itself when it winds more than once.
-Geom::Path rippledOutline(int corners, int turns, double radius) {
+// rippling, so it crosses itself when it winds more than once. `lastSideStraight` leaves the last
+// side to the path's closing line, as an open path's fill has it.
+Geom::Path rippledOutline(int corners, int turns, double radius, bool lastSideStraight = false) {
     auto at = [&](int i) {
         double const a = 2 * std::numbers::pi * turns * i / corners;
         double const r = radius * (1 + 0.2 * std::sin(7.0 * i * 2 * std::numbers::pi / corners));
         return Geom::Point(r * std::cos(a), r * std::sin(a));
     };
     Geom::Path path(at(0));
-    for (int i = 0; i < corners; ++i) {
+    for (int i = 0; i < (lastSideStraight ? corners - 1 : corners); ++i) {
         Geom::Point const from = at(i), to = at(i + 1), bulge = Geom::rot90(to - from) * 0.3;
         path.appendNew<Geom::CubicBezier>(from + (to - from) / 3 + bulge,
                                           from + (to - from) * 2 / 3 - bulge, to);
@@ -34,7 +35,8 @@ Geom::Path rippledOutline(int corners, int turns, double radius) {
 TEST(WindingIndex, AgreesWithTheOutlinesOwnWindingNumbers) {
     Geom::PathVector outlines;
     for (Geom::Path const& outline :
-         {rippledOutline(500, 3, 100), rippledOutline(10, 1, 40), rippledOutline(2000, 1, 130)})
+         {rippledOutline(500, 3, 100), rippledOutline(10, 1, 40), rippledOutline(2000, 1, 130),
+          rippledOutline(300, 2, 90, true)})
         outlines.push_back(outline);
     WindingIndex const index(outlines);
     std::mt19937 random(7);
