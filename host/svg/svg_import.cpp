@@ -165,8 +165,11 @@ class Importer {
         a.opacity = static_cast<float>(style.opacity);
         if (!pathStyle) return a;
         const InheritedStyle& s = style.inherited;
-        a.fillOpacity = static_cast<float>(s.fillOpacity * s.fill.alpha);
-        a.strokeOpacity = static_cast<float>(s.strokeOpacity * s.stroke.alpha);
+        auto alphaOf = [&](const Paint& p) {
+            return p.kind == Paint::Kind::CurrentColor ? s.colorAlpha : p.alpha;
+        };
+        a.fillOpacity = static_cast<float>(s.fillOpacity * alphaOf(s.fill));
+        a.strokeOpacity = static_cast<float>(s.strokeOpacity * alphaOf(s.stroke));
         const GradientPlace place{box, ctx.ctm, viewport_};
         resolveServer(e, "fill", s.fill, place, pathStyle->fill, pathStyle->fillColor,
                       a.fillGradient);

@@ -233,7 +233,10 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
     } else if (d.property == "stroke-miterlimit") {
         if (auto m = parseNumber(v); m && *m >= 1) s.miterLimit = *m;
     } else if (d.property == "color") {
-        if (auto c = parseColor(v)) s.color = c->color;
+        if (auto c = parseColor(v)) {
+            s.color = c->color;
+            s.colorAlpha = c->alpha;
+        }
     } else if (d.property == "fill-opacity") {
         if (auto o = parseOpacity(v)) s.fillOpacity = *o;
     } else if (d.property == "stroke-opacity") {

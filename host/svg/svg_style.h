@@ -44,7 +44,8 @@ struct InheritedStyle {
     double fillOpacity = 1;
     double strokeOpacity = 1;
     doc::Color color = doc::Color::fromRgb(0, 0, 0); // currentColor
-    bool hidden = false;                             // visibility
+    float colorAlpha = 1;
+    bool hidden = false; // visibility
     double fontSize = 16;
     int orientation = 0;
     bool preserveSpace = false;

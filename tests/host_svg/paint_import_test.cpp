@@ -125,6 +125,9 @@ TEST(PaintImport, OpacityInheritsAsSvgSaysAndColoursBringTheirAlpha) {
         {R"~(<g fill-opacity="0.2"><rect id="a" width="1" height="1" fill-opacity="inherit"/></g>)~",
          1, 0.2f, 1},
         {R"~(<rect id="a" width="1" height="1" opacity="x" fill-opacity="-1"/>)~", 1, 0, 1},
+        {R"~(<g color="rgba(0,0,0,0.5)"><rect id="a" width="1" height="1" fill="currentColor"
+            stroke="currentColor" stroke-opacity="0.5"/></g>)~",
+         1, 0.5f, 0.25f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
