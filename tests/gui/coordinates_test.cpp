@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace gw::test {
 namespace {
 
@@ -55,6 +57,11 @@ struct Convention {
     bool yDown;
     double apexY; // what every reading of the apex's Y says
 };
+
+// Printed in test names, so that they read as the case, not as bytes.
+void PrintTo(const Convention& convention, std::ostream* out) {
+    *out << convention.what;
+}
 
 class CoordinatesTest : public ::testing::TestWithParam<Convention> {
   protected:
@@ -119,6 +126,10 @@ struct RulerCase {
     double zoom;
     QStringList firstLabels; // from the page's left edge
 };
+
+void PrintTo(const RulerCase& ruler, std::ostream* out) {
+    *out << ruler.units << " at zoom " << ruler.zoom;
+}
 
 class RulerLabelsTest : public ::testing::TestWithParam<RulerCase> {};
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <ostream>
 
 namespace gw::svg {
 namespace {
@@ -48,6 +49,11 @@ struct Fixture {
     const char* name;
     std::string body;
 };
+
+// Printed in test names, so that they read as the fixture, not as bytes.
+void PrintTo(const Fixture& fixture, std::ostream* out) {
+    *out << fixture.name;
+}
 
 class PaintedLikeRsvg : public ::testing::TestWithParam<Fixture> {};
 
