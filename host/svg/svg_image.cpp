@@ -48,7 +48,7 @@ const char* formatOf(const QByteArray& bytes) {
     return nullptr;
 }
 
-Loaded decode(const QByteArray& bytes, std::string_view href) {
+Loaded decode(const QByteArray& bytes, std::string_view href, std::int64_t maxPixels) {
     const char* format = formatOf(bytes);
     if (!format) {
         if (bytes.contains("<svg")) return SvgPicture{bytes.toStdString()};
@@ -60,8 +60,12 @@ Loaded decode(const QByteArray& bytes, std::string_view href) {
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
-    if (size.isValid() && std::int64_t(size.width()) * size.height() > kMaxShownPixels) {
-        const double shrink = std::sqrt(double(kMaxShownPixels) / size.width() / size.height());
+    maxPixels = std::min(maxPixels, kMaxShownPixels);
+    if (maxPixels < kMinShownPixels)
+        return refusal(quoted(href) + " is not decoded: the drawing's pictures already hold " +
+                       std::to_string(kMaxDrawingPixels / 1'000'000) + " million pixels");
+    if (size.isValid() && std::int64_t(size.width()) * size.height() > maxPixels) {
+        const double shrink = std::sqrt(double(maxPixels) / size.width() / size.height());
         reader.setScaledSize(QSize(std::max(1, int(size.width() * shrink)),
                                    std::max(1, int(size.height() * shrink))));
     }
@@ -81,7 +85,7 @@ Loaded decode(const QByteArray& bytes, std::string_view href) {
     return std::shared_ptr<const Raster>(std::move(raster));
 }
 
-Loaded loadData(std::string_view href) {
+Loaded loadData(std::string_view href, std::int64_t maxPixels) {
     const auto comma = href.find(',');
     if (comma == std::string_view::npos) return refusal(quoted(href) + " is no data URI");
     const std::string_view header = href.substr(5, comma - 5);
@@ -99,7 +103,7 @@ Loaded loadData(std::string_view href) {
     } else {
         bytes = QByteArray::fromPercentEncoding(QByteArray(body.data(), qsizetype(body.size())));
     }
-    return decode(bytes, href);
+    return decode(bytes, href, maxPixels);
 }
 
 // True when `path` is `folder` or lies below it; both already canonical.
@@ -110,7 +114,7 @@ bool isInside(const fs::path& path, const fs::path& folder) {
     return true;
 }
 
-Loaded loadFile(std::string_view href, const fs::path& folder) {
+Loaded loadFile(std::string_view href, const fs::path& folder, std::int64_t maxPixels) {
     const QUrl url(QString::fromUtf8(href.data(), qsizetype(href.size())));
     const QString scheme = url.scheme().toLower();
     if (!scheme.isEmpty() && scheme != "file")
@@ -140,7 +144,7 @@ Loaded loadFile(std::string_view href, const fs::path& folder) {
     if (!in) return refusal(quoted(href) + " cannot be opened for reading");
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     if (in.bad()) return refusal(quoted(href) + " could not be read");
-    return decode(QByteArray(bytes.data(), qsizetype(bytes.size())), href);
+    return decode(QByteArray(bytes.data(), qsizetype(bytes.size())), href, maxPixels);
 }
 
 } // namespace
@@ -181,11 +185,11 @@ PicturePlacement placePicture(std::string_view preserveAspectRatio, double viewp
     return {left, top, left + w, top + h, slice};
 }
 
-Loaded loadImage(std::string_view href, const fs::path& folder) {
+Loaded loadImage(std::string_view href, const fs::path& folder, std::int64_t maxPixels) {
     href = trim(href);
     if (href.empty()) return refusal("the image names no picture");
-    if (startsWithNoCase(href, "data:")) return loadData(href);
-    return loadFile(href, folder);
+    if (startsWithNoCase(href, "data:")) return loadData(href, maxPixels);
+    return loadFile(href, folder, maxPixels);
 }
 
 } // namespace gw::svg

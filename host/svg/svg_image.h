@@ -32,8 +32,12 @@ struct ImageRefusal {
 
 // Picture files beyond this size are not read.
 constexpr std::uintmax_t kMaxImageFileBytes = 64u << 20;
-// Larger pictures are shown scaled down to about this many pixels.
+// Larger pictures are shown scaled down to about this many pixels; a drawing's pictures hold
+// this many together at most (a few bytes of compressed data can ask for gigabytes); a picture
+// that would have fewer left than kMinShownPixels is not shown.
 constexpr std::int64_t kMaxShownPixels = 16'000'000;
+constexpr std::int64_t kMaxDrawingPixels = 64'000'000;
+constexpr std::int64_t kMinShownPixels = 4'096;
 
 // An SVG drawing used as a picture, as read: the caller reads it as a drawing of its own.
 struct SvgPicture {
@@ -42,7 +46,9 @@ struct SvgPicture {
 
 // The picture `href` names: a data: URI (PNG, JPEG or SVG), or a file path, relative to
 // `folder`, that lies inside `folder` once links are followed. An empty `folder` reads no file.
+// A raster of more than `maxPixels` is decoded scaled down.
 std::variant<std::shared_ptr<const doc::Raster>, SvgPicture, ImageRefusal>
-loadImage(std::string_view href, const std::filesystem::path& folder);
+loadImage(std::string_view href, const std::filesystem::path& folder,
+          std::int64_t maxPixels = kMaxShownPixels);
 
 } // namespace gw::svg

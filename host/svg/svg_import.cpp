@@ -657,11 +657,12 @@ class Importer {
         };
         const auto width = size("width"), height = size("height");
         if (!error.empty()) skip(e, "attribute", error);
-        auto loaded = loadImage(hrefOf(e), folder_);
-        if (auto* refusal = std::get_if<ImageRefusal>(&loaded)) {
-            if (ctx.named) warn(e, "image", refusal->message + "; the image is kept but not shown");
-            return;
-        }
+        const std::string href = hrefOf(e);
+        auto cached = pictures_.find(href);
+        if (cached == pictures_.end()) // a picture used again is read once
+            cached = pictures_.emplace(href, loadPicture(e, href, ctx)).first;
+        const auto& loaded = cached->second;
+        if (std::holds_alternative<std::monostate>(loaded)) return; // named where first read
         doc::Picture picture;
         double pictureWidth = 0, pictureHeight = 0; // in user units (CSS pixels)
         Geom::Affine drawingToPixels = Geom::identity();
@@ -670,8 +671,7 @@ class Importer {
             pictureWidth = (*raster)->width;
             pictureHeight = (*raster)->height;
         } else {
-            picture.drawing.content = pictureDrawing(e, std::get<SvgPicture>(loaded), ctx);
-            if (!picture.drawing.content) return;
+            picture.drawing.content = std::get<std::shared_ptr<const doc::Document>>(loaded);
             const doc::ArtRect page = picture.drawing.content->documentRect();
             pictureWidth = page.width() / 0.75;
             pictureHeight = page.height() / 0.75;
@@ -714,8 +714,26 @@ class Importer {
         doc_->setAppearance(art, appearance);
     }
 
+    using LoadedPicture = std::variant<std::monostate, std::shared_ptr<const doc::Raster>,
+                                       std::shared_ptr<const doc::Document>>;
+
+    // Nothing (named) when the picture cannot be shown.
+    LoadedPicture loadPicture(const XmlElement& e, const std::string& href, const Context& ctx) {
+        auto loaded = loadImage(href, folder_, kMaxDrawingPixels - shownPixels_);
+        if (auto* refusal = std::get_if<ImageRefusal>(&loaded)) {
+            if (ctx.named) warn(e, "image", refusal->message + "; the image is kept but not shown");
+            return {};
+        }
+        if (auto* raster = std::get_if<std::shared_ptr<const doc::Raster>>(&loaded)) {
+            shownPixels_ += std::int64_t((*raster)->width) * (*raster)->height;
+            return *raster;
+        }
+        if (auto drawing = pictureDrawing(e, std::get<SvgPicture>(loaded), ctx)) return drawing;
+        return {};
+    }
+
     // An SVG picture is a drawing of its own, read as one that names no file; pictures in it
-    // nest two deep at most.
+    // nest two deep at most, and all of them hold as many objects as one drawing may.
     std::shared_ptr<const doc::Document> pictureDrawing(const XmlElement& e, const SvgPicture& svg,
                                                         const Context& ctx) {
         static thread_local int nesting = 0;
@@ -723,6 +741,10 @@ class Importer {
             if (ctx.named) warn(e, "image", why + "; the image is kept but not shown");
             return nullptr;
         };
+        if (pictureObjects_ > kMaxObjects || shownPixels_ >= kMaxDrawingPixels)
+            return refuse("the drawing's pictures already hold more than " +
+                          std::to_string(static_cast<long>(kMaxObjects)) + " objects or " +
+                          std::to_string(kMaxDrawingPixels / 1'000'000) + " million pixels");
         if (nesting >= 2) return refuse("an SVG picture inside SVG pictures two deep");
         struct Nest {
             Nest() { ++nesting; }
@@ -738,6 +760,11 @@ class Importer {
         if (ctx.named)
             for (const ImportWarning& inner : drawing.warnings)
                 warn(e, inner.feature, "in the SVG picture, " + inner.text("line"));
+        drawing.document->forEachArt([&](doc::Art* art) {
+            ++pictureObjects_;
+            if (const auto& inner = art->appearance().picture; inner && inner->raster)
+                shownPixels_ += std::int64_t(inner->raster->width) * inner->raster->height;
+        });
         return std::shared_ptr<const doc::Document>(std::move(drawing.document));
     }
 
@@ -1285,7 +1312,10 @@ class Importer {
     std::unordered_map<const XmlElement*, std::shared_ptr<const doc::Document>> contents_;
     std::unordered_map<const XmlElement*, std::shared_ptr<const doc::Marker>> markers_;
     int contentDepth_ = 0; // clip paths, masks and markers being read, one inside the other
-    std::unordered_set<const XmlElement*> cutContents_; // named for a cycle or their depth
+    std::unordered_map<std::string, LoadedPicture> pictures_; // by reference, as written
+    std::int64_t shownPixels_ = 0;                            // in every picture decoded
+    double pictureObjects_ = 0;                               // in every SVG picture read
+    std::unordered_set<const XmlElement*> cutContents_;       // named for a cycle or their depth
     Page page_;
     Geom::Point viewport_;
     std::unique_ptr<doc::Document> doc_;

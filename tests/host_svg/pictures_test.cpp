@@ -137,6 +137,19 @@ TEST(Pictures, SvgPicturesNestTwoDeepAndReadNoFile) {
     }
 }
 
+TEST(Pictures, APictureUsedAgainIsReadOnce) {
+    const std::string uri = "data:image/png;base64," +
+                            QByteArray::fromStdString(pngBytes(3, 3)).toBase64().toStdString();
+    auto document =
+        testing::load(testing::drawing(R"(<image id="a" width="5" height="5" href=")" + uri +
+                                       R"("/><image id="b" x="9" href=")" + uri + R"("/>)"));
+    ASSERT_TRUE(document);
+    const doc::Art* a = testing::byId(*document, "a");
+    const doc::Art* b = testing::byId(*document, "b");
+    ASSERT_TRUE(a && b && a->appearance().picture && b->appearance().picture);
+    EXPECT_EQ(a->appearance().picture->raster, b->appearance().picture->raster);
+}
+
 TEST(Pictures, ADrawingReadFromMemoryReadsNoFile) {
     ImportResult result = importSvg(imageWith("art/inside.png"), "memory.svg");
     ASSERT_TRUE(result.document);
