@@ -37,8 +37,12 @@ void MoveToEdge(RealPoint* moved, RealPoint p, RealPoint q, int32_t code, const 
 int32_t ClipLineToView(RealPoint* p, RealPoint* q, const RealRect* rect) {
     int32_t codeP = OutCode(*p, *rect);
     int32_t codeQ = OutCode(*q, *rect);
-    while (codeP | codeQ) {
-        if (codeP & codeQ) return 0;
+    // Exactly, each end moves at most twice. In floats, a line through a corner can move one
+    // end from edge to edge for ever, each rounding putting it just outside the other: such a
+    // line only touches the view.
+    constexpr int32_t kMaxMoves = 8;
+    for (int32_t moves = 0; codeP | codeQ; ++moves) {
+        if ((codeP & codeQ) || moves == kMaxMoves) return 0;
         if (codeP) {
             MoveToEdge(p, *p, *q, codeP, *rect);
             codeP = OutCode(*p, *rect);

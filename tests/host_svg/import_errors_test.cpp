@@ -168,6 +168,7 @@ TEST(SvgImportErrors, HostileNumbersNeverEscapeAsExceptions) {
         R"(<path d="M 0 0 A 1e308 1e308 0 1 0 1e308 1e308"/>)",
         R"(<path d="M 0 0 A 5 5 0 1 0 1e38 0"/>)",
         R"(<path d="M 0 0 a 1e300 1e-300 45 1 1 1 1"/>)",
+        R"(<path d="M 0 0 A 40 2e31 1 0 1 30 20"/>)", // no ellipse lib2geom can transform
         R"x(<g transform="scale(1e308)"><g transform="scale(1e308)"><rect width="1" height="1"/></g></g>)x",
         R"(<rect x="1e308" y="-1e308" width="1e308" height="1e308"/>)",
         R"(<circle cx="0" cy="0" r="1e308"/>)",

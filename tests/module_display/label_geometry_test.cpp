@@ -58,6 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"far beyond the view range", {-1e30f, 25}, {1e30f, 25}, 1, {0, 25}, {100, 25}}),
     [](const auto& test) { return std::to_string(test.index); });
 
+// A line through a view corner whose float rounding put the moved end just outside one edge,
+// then just outside the other, without end (found by fuzzing the module's messages).
+TEST(ClipLineToView, ALineThroughACornerEnds) {
+    const RealRect shown{-85.7142868f, 14.2857141f, 485.714294f, -414.285706f};
+    RealPoint p{11.8662033f, -175.630692f}, q{7567.22266f, 2852.52588f};
+    ClipLineToView(&p, &q, &shown);
+    for (const RealPoint& end : {p, q}) {
+        EXPECT_GE(end.x, shown.left - 1e-3f);
+        EXPECT_LE(end.x, shown.right + 1e-3f);
+        EXPECT_GE(end.y, shown.bottom - 1e-3f);
+        EXPECT_LE(end.y, shown.top + 1e-3f);
+    }
+}
+
 // Fixes the module's math suite to the host's own table for one test.
 class WithHostMath : public testing::Test {
   protected:
