@@ -137,5 +137,60 @@ TEST(PathDataReader, ReadsRandomDataAsLib2geomDoes) {
     }
 }
 
+// Mostly well-formed data, so that long runs of every command are read to their end: each
+// command with the numbers it takes, written in every form a number may take.
+TEST(PathDataReader, ReadsWellFormedRandomDataAsLib2geomDoes) {
+    static const std::pair<char, int> commands[] = {{'L', 2}, {'H', 1}, {'V', 1}, {'C', 6},
+                                                    {'S', 4}, {'Q', 4}, {'T', 2}, {'A', 7},
+                                                    {'Z', 0}, {'M', 2}};
+    static const char* const separators[] = {" ", ",", " , ", "\n", ""};
+    std::mt19937 rng(1616);
+    std::uniform_int_distribution<int> length(1, 30), percent(0, 99), digits(0, 999999);
+    int mismatches = 0;
+    for (int run = 0; run < 20000 && mismatches < 5; ++run) {
+        std::string d = percent(rng) < 50 ? "M" : "m";
+        d += std::to_string(digits(rng) % 100) + " " + std::to_string(digits(rng) % 100);
+        const int count = length(rng);
+        for (int i = 0; i < count; ++i) {
+            const auto [command, arguments] = commands[rng() % std::size(commands)];
+            d += percent(rng) < 50 ? command : static_cast<char>(command - 'A' + 'a');
+            for (int a = 0; a < arguments; ++a) {
+                if (a > 0 || percent(rng) < 50) d += separators[rng() % std::size(separators)];
+                const bool flag = command == 'A' && (a == 3 || a == 4);
+                if (flag) {
+                    d += percent(rng) < 50 ? '0' : '1';
+                    if (percent(rng) < 50) continue; // flags may touch what follows
+                    d += ' ';
+                    continue;
+                }
+                const int form = percent(rng);
+                if (form < 20) d += '-';
+                const int value = digits(rng);
+                if (form % 5 == 0) {
+                    d += '.';
+                    d += std::to_string(value);
+                } else if (form % 5 == 1) {
+                    d += std::to_string(value % 1000);
+                    d += '.';
+                    d += std::to_string(value % 97);
+                } else if (form % 5 == 2) {
+                    d += std::to_string(value % 100);
+                    d += 'e';
+                    d += std::to_string(value % 7 - 3);
+                } else {
+                    d += std::to_string(value % 500);
+                }
+                if (a + 1 < arguments && d.back() != ' ') d += ' ';
+            }
+            if (percent(rng) < 3) d += "x"; // now and then an error in the middle
+        }
+        const std::string ours = byOurs(d), theirs = byLib2geom(d);
+        if (ours != theirs) {
+            ++mismatches;
+            ADD_FAILURE() << "d=\"" << d << "\"\nlib2geom:\n" << theirs << "ours:\n" << ours;
+        }
+    }
+}
+
 } // namespace
 } // namespace gw::svg
