@@ -7,13 +7,14 @@
 
 #include "generated_document.h"
 
+#include "bench/support/bench_host.h"
+
 #include "host/rendering/artwork_painter.h"
 #include "host/rendering/kept_artwork.h"
 #include "host/runtime/document_suites/document_index.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -24,15 +25,6 @@ namespace {
 
 constexpr int kViewWidth = 1200;
 constexpr int kViewHeight = 900;
-
-QGuiApplication& application() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "painting_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 enum class Step { Scroll, Zoom, WholePage, Edit };
 const char* const kStepNames[] = {"scroll", "zoom", "whole_page", "edit"};
@@ -64,7 +56,7 @@ void placeView(gw::doc::DocumentView& view, Step step, bool odd,
 }
 
 void BM_Paint(benchmark::State& state) {
-    application();
+    gw::bench::offscreenApplication();
     const auto step = static_cast<Step>(state.range(0));
     gw::bench::GeneratedDocument& generated =
         gw::bench::generatedDocument(static_cast<int>(state.range(1)));
@@ -99,7 +91,7 @@ gw::doc::Art* pathNear(const gw::bench::GeneratedDocument& generated, gw::doc::A
 }
 
 void BM_KeptPaint(benchmark::State& state) {
-    application();
+    gw::bench::offscreenApplication();
     const auto step = static_cast<Step>(state.range(0));
     gw::bench::GeneratedDocument& generated =
         gw::bench::generatedDocument(static_cast<int>(state.range(1)));

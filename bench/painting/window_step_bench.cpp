@@ -8,6 +8,8 @@
 
 #include "generated_document.h"
 
+#include "bench/support/bench_host.h"
+
 #include "host/runtime/host.h"
 #include "host/runtime/host_actions.h"
 #include "host/runtime/host_objects.h"
@@ -16,10 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QScrollBar>
-
-#include <stdexcept>
 
 namespace {
 
@@ -27,21 +26,8 @@ constexpr int kViewWidth = 1200;
 constexpr int kViewHeight = 900;
 
 gw::Host& host() {
-    static gw::Host* running = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "window_step_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-        gw::HostOptions options;
-        options.modules = {GW_MODULE_FILE};
-        auto* started = new gw::Host(options);
-        started->start();
-        if (started->modules().size() != 1)
-            throw std::runtime_error("the module did not load: " GW_MODULE_FILE);
-        return started;
-    }();
-    return *running;
+    static gw::Host& running = gw::bench::startHostWithModule(GW_MODULE_FILE);
+    return running;
 }
 
 enum class Step { Scroll, Zoom, ScrollZoomed };
