@@ -22,7 +22,8 @@ void transformAppearance(Appearance& appearance, const Matrix& m) {
     }
 }
 
-Appearance fitAppearance(const Appearance& appearance, const ArtRect& from, const ArtRect& to) {
+Appearance withPaintOf(const Appearance& target, const Appearance& source, const ArtRect& from,
+                       const ArtRect& to) {
     const double fromWidth = from.width(), fromHeight = from.height();
     const double toWidth = to.width(), toHeight = to.height();
     Matrix fit = Matrix::translation(to.left - from.left, to.bottom - from.bottom);
@@ -30,9 +31,17 @@ Appearance fitAppearance(const Appearance& appearance, const ArtRect& from, cons
         fit = Matrix::translation(-from.left, -from.bottom)
                   .then(Matrix::scaling(toWidth / fromWidth, toHeight / fromHeight))
                   .then(Matrix::translation(to.left, to.bottom));
-    Appearance fitted = appearance;
-    transformAppearance(fitted, fit);
-    return fitted;
+    Appearance paint;
+    paint.fillGradient = source.fillGradient;
+    paint.strokeGradient = source.strokeGradient;
+    transformAppearance(paint, fit);
+    Appearance out = target;
+    out.fillGradient = paint.fillGradient;
+    out.strokeGradient = paint.strokeGradient;
+    out.fillOpacity = source.fillOpacity;
+    out.strokeOpacity = source.strokeOpacity;
+    out.opacity = source.opacity;
+    return out;
 }
 
 } // namespace gw::doc

@@ -53,8 +53,10 @@ struct Appearance {
 // What is placed in artwork coordinates follows the art through m.
 void transformAppearance(Appearance& appearance, const Matrix& m);
 
-// The appearance of art bounded by `from` given to art bounded by `to`: gradients spread over
-// the new bounds as they were over the old (moved only, where either has no width or height).
-Appearance fitAppearance(const Appearance& appearance, const ArtRect& from, const ArtRect& to);
+// `target` with the paint of `source` (its gradients and opacities; not what clips, masks or
+// marks it): a gradient spread over the bounds `to` as it was over `from` (moved only, where
+// either has no width or height).
+Appearance withPaintOf(const Appearance& target, const Appearance& source, const ArtRect& from,
+                       const ArtRect& to);
 
 } // namespace gw::doc

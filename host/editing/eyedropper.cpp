@@ -44,9 +44,9 @@ EyedropperResult pickStyle(doc::Document& document, const doc::DocumentView& vie
         document.setStyle(target, style);
         // Gradients and opacity go along, a gradient spread over the target as over the source.
         const std::optional<doc::ArtRect> to = document.bounds(target);
-        document.setAppearance(target, from && to
-                                           ? doc::fitAppearance(source.appearance(), *from, *to)
-                                           : source.appearance());
+        const doc::ArtRect none;
+        document.setAppearance(target, doc::withPaintOf(target->appearance(), source.appearance(),
+                                                        from.value_or(none), to.value_or(none)));
     }
     return EyedropperResult::ArtRestyled;
 }

@@ -70,13 +70,16 @@ TEST_F(EyedropperTest, AClickOnArtGivesItsPaintToTheSelectionAsOneUndoStep) {
     EXPECT_EQ(styleOf("a"), before);
 }
 
-// A gradient goes over the target as it lay over the source, with the source's opacities.
+// A gradient goes over the target as it lay over the source, with the source's opacities; the
+// target keeps what clips it.
 TEST(EyedropperGradientTest, AGradientIsSpreadOverTheTargetAsOverTheSource) {
     GuiDriver gui;
     doc::Document& document = gui.openDrawing(pageDrawing(
         R"~(<linearGradient id="g"><stop offset="0" stop-color="#f00"/><stop offset="1")~"
         R"~( stop-color="#00f"/></linearGradient>)~"
-        R"~(<path id="a" d="M50 50 H100 V250 H50 Z" fill="#0f0" opacity="0.3"/>)~"
+        R"~(<clipPath id="c"><rect x="50" y="50" width="40" height="100"/></clipPath>)~"
+        R"~(<path id="a" d="M50 50 H100 V250 H50 Z" fill="#0f0" opacity="0.3" )~"
+        R"~(clip-path="url(#c)"/>)~"
         R"~(<path id="b" d="M250 50 H350 V150 H250 Z" fill="url(#g)" fill-opacity="0.5"/>)~"));
     doc::Art* a = document.findById("a");
     editing::selectWhole(document, *a);
@@ -87,6 +90,7 @@ TEST(EyedropperGradientTest, AGradientIsSpreadOverTheTargetAsOverTheSource) {
     ASSERT_TRUE(got.fillGradient);
     EXPECT_EQ(got.fillOpacity, 0.5f);
     EXPECT_EQ(got.opacity, 1.0f) << "the source's opacity, not the target's old one";
+    EXPECT_TRUE(got.clip) << "what clips the target is no paint: it stays";
     const doc::Matrix& m = got.fillGradient->toArtwork;
     const doc::ArtRect box = *document.bounds(a);
     // Gradient space (0, 0) and (1, 1) are the corners of the box, as on the source.
