@@ -44,6 +44,9 @@ class Attributes {
     std::string* find(std::string_view uri, std::string_view local) {
         for (auto& [name, value] : list_)
             if (matches(name, uri, local)) return &value;
+        // One already added is set again, never written twice.
+        for (Added& a : added_)
+            if (a.uri == uri && a.local == local) return &a.value;
         return nullptr;
     }
     void set(std::string_view uri, std::string_view local, const std::string& value) {
@@ -558,7 +561,11 @@ class SourceWriter {
             movedStroke = fresh_.freshId("gw-gradient-");
             writeGradient(writer_, movedStroke, *paint.strokeGradient, link.ctm);
         }
-        if (!(art.style() == was.style)) {
+        const bool opacityChanged = paint.fillOpacity != before.fillOpacity ||
+                                    paint.strokeOpacity != before.strokeOpacity ||
+                                    paint.opacity != before.opacity;
+        // A new fill or stroke opacity also writes its colour, so no alpha of the old one stays.
+        if (!(art.style() == was.style) || opacityChanged) {
             // Lengths go back to the element's own units. What our style does not say
             // (opacity, filters, ...) stays, and so does a gradient paint the style left alone.
             doc::PathStyle style = art.style();
@@ -581,6 +588,13 @@ class SourceWriter {
                     continue;
                 a.restyle(property, std::string(declaration));
             }
+        }
+        if (opacityChanged) {
+            // Fill and stroke opacity inherit: said even at 1, so a parent's does not come back.
+            a.restyle("fill-opacity", "fill-opacity:" + formatNumber(paint.fillOpacity));
+            a.restyle("stroke-opacity", "stroke-opacity:" + formatNumber(paint.strokeOpacity));
+            a.restyle("opacity", paint.opacity == 1 ? std::string()
+                                                    : "opacity:" + formatNumber(paint.opacity));
         }
         if (!movedFill.empty()) a.restyle("fill", "fill:url(#" + movedFill + ")");
         if (!movedStroke.empty()) a.restyle("stroke", "stroke:url(#" + movedStroke + ")");

@@ -505,3 +505,61 @@ TEST(SvgSaveChanges, MovedShapesTakeTheirClipMaskAndPaintAlong) {
 
 } // namespace
 } // namespace gw::svg
+
+namespace gw::svg {
+namespace {
+
+// The eyedropper gives a shape another style and opacity: the saved element has one style
+// attribute saying both (a shape without one used to get a style attribute per property, a
+// file no reader opens), and reopened it paints as the host showed it.
+TEST(SvgSaveChanges, RestyledShapesSayTheirStyleAndOpacityOnce) {
+    struct Case {
+        const char* what;
+        const char* body;
+        float fillOpacity, strokeOpacity, opacity;
+    };
+    const Case cases[] = {
+        {"paint in attributes, no style attribute",
+         R"~(<rect id="a" x="10" y="10" width="5" height="5" fill="#f00"/>)~", 0.7f, 1, 0.5f},
+        {"a style attribute with what the host does not model",
+         R"~(<circle id="a" cx="50" cy="50" r="5" style="fill:#0f0;filter:url(#f)"/>)~", 1, 1,
+         0.25f},
+        {"opacity back to full under a translucent group",
+         R"~(<g fill-opacity="0.5" opacity="0.5"><path id="a" d="M0 0 L9 9 L0 9 Z"/></g>)~", 1, 1,
+         1},
+        {"a colour with alpha given another opacity",
+         R"~(<rect id="a" x="1" y="1" width="5" height="5" fill="rgba(255,0,0,0.5)" stroke="#000"/>)~",
+         0.8f, 0.3f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto document = load(testing::drawing(c.body));
+        ASSERT_TRUE(document);
+        doc::Art* art = byId(*document, "a");
+        doc::PathStyle style = art->style();
+        style.fill = true;
+        style.fillColor = doc::Color::fromRgb(0, 0, 255);
+        style.strokeWidth = 2;
+        document->setStyle(art, style);
+        doc::Appearance paint = art->appearance();
+        paint.fillOpacity = c.fillOpacity;
+        paint.strokeOpacity = c.strokeOpacity;
+        paint.opacity = c.opacity;
+        document->setAppearance(art, paint);
+
+        const std::string saved = exportSvg(*document);
+        const auto start = saved.find(R"~(id="a")~");
+        const std::string tag = saved.substr(start, saved.find('>', start) - start);
+        EXPECT_EQ(tag.find("style=", tag.find("style=") + 1), std::string::npos) << tag;
+        auto again = load(saved);
+        ASSERT_TRUE(again);
+        const doc::Art& reread = *byId(*again, "a");
+        EXPECT_TRUE(reread.style() == art->style()) << tag;
+        EXPECT_FLOAT_EQ(reread.appearance().fillOpacity, c.fillOpacity) << tag;
+        EXPECT_FLOAT_EQ(reread.appearance().strokeOpacity, c.strokeOpacity) << tag;
+        EXPECT_FLOAT_EQ(reread.appearance().opacity, c.opacity) << tag;
+    }
+}
+
+} // namespace
+} // namespace gw::svg
