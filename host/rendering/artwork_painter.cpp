@@ -32,8 +32,6 @@ constexpr int kMaxNestedComposites = 8;
 
 QPen penOf(const doc::PathStyle& style, const QBrush& brush) {
     QPen pen(brush, style.strokeWidth);
-    // A zero width is the thinnest line the screen can show.
-    pen.setCosmetic(style.strokeWidth <= 0);
     pen.setCapStyle(style.cap == doc::LineCap::Round    ? Qt::RoundCap
                     : style.cap == doc::LineCap::Square ? Qt::SquareCap
                                                         : Qt::FlatCap);
@@ -56,6 +54,8 @@ QPen penOf(const doc::PathStyle& style, const QBrush& brush) {
 void paintShape(QPainter& painter, const QPainterPath& shape, const doc::Art& art) {
     const QBrush fill = fillBrush(art.style(), art.appearance());
     if (fill.style() != Qt::NoBrush) painter.fillPath(shape, fill);
+    // A stroke of no width shows nothing, as every SVG renderer has it; Qt would draw a hairline.
+    if (art.style().strokeWidth <= 0) return;
     const QBrush stroke = strokeBrush(art.style(), art.appearance());
     if (stroke.style() != Qt::NoBrush) painter.strokePath(shape, penOf(art.style(), stroke));
 }
