@@ -194,6 +194,8 @@ class Importer {
             if (auto it = ids_.find(paint->server); it != ids_.end() && it->second->is("pattern"))
                 note("pattern", "a pattern paint");
         if (declared("filter")) note("filter", "a filter effect");
+        if (auto blend = declared("mix-blend-mode"); blend && *blend != "normal")
+            note("mix-blend-mode", "a blend mode");
     }
 
     // ---- what the writer needs of the file ------------------------------------------------

@@ -273,7 +273,7 @@ constexpr const char* kPresentationAttributes[] = {
     "stop-opacity", "clip-path", "mask", "marker", "marker-start", "marker-mid", "marker-end",
     "clip-rule", "image-rendering", "mask-type", "overflow",
     // Not modelled, but named when a drawing uses them.
-    "filter"};
+    "filter", "mix-blend-mode"};
 
 bool selectorMatches(std::string_view selector, const XmlElement& element) {
     if (selector.starts_with(".")) {
