@@ -76,7 +76,18 @@ double UnculledArt::widestReach() const {
     return widestReach_;
 }
 
+const std::unordered_set<const doc::Art*>& UnculledArt::listedPaths() const {
+    if (stale_) rebuild();
+    return listedPaths_;
+}
+
+uint64_t UnculledArt::generation() const {
+    if (stale_) rebuild();
+    return generation_;
+}
+
 void UnculledArt::rebuild() const {
+    ++generation_;
     nodes_.clear();
     listedPaths_.clear();
     widestReach_ = 0;

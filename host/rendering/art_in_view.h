@@ -7,6 +7,7 @@
 
 #include "host/document/document.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -35,6 +36,9 @@ class UnculledArt {
 
     const std::vector<const doc::Art*>& nodes() const;
     double widestReach() const;
+    // The paths and compound paths among nodes(), and a number that changes whenever they may.
+    const std::unordered_set<const doc::Art*>& listedPaths() const;
+    uint64_t generation() const;
 
   private:
     void rebuild() const;
@@ -44,6 +48,7 @@ class UnculledArt {
     mutable std::vector<const doc::Art*> nodes_;
     mutable std::unordered_set<const doc::Art*> listedPaths_; // the paths among nodes_
     mutable double widestReach_ = 0;
+    mutable uint64_t generation_ = 0;
 };
 
 class ArtInView {

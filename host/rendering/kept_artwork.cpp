@@ -88,6 +88,11 @@ void KeptArtwork::paintArea(doc::Document& document, const doc::DocumentView& vi
                              static_cast<float>(o.x + (area.right() + 1) / z),
                              static_cast<float>(o.y - (area.bottom() + 1) / z)};
     const ArtInView culling(document, shown, zoom_);
+    const UnculledArt& unculled = doc::followerOf<UnculledArt>(document);
+    if (unculled.generation() != unculledGeneration_) {
+        unculledPaths_ = unculled.listedPaths();
+        unculledGeneration_ = unculled.generation();
+    }
     QPainter painter(&image_);
     painter.setClipRect(area);
     ArtworkPainter(document, view, &culling).paint(painter, area);
@@ -114,6 +119,7 @@ void KeptArtwork::apply(const doc::ArtChange& change) {
 void KeptArtwork::invalidateAll() {
     whole_ = true;
     changed_.clear();
+    unculledGeneration_ = 0; // perhaps another document's next
 }
 
 QRegion KeptArtwork::pendingArea(doc::Document& document) {
@@ -135,7 +141,7 @@ void KeptArtwork::takeChanges(doc::Document& document) {
             art->type() == doc::ArtType::Group || art->type() == doc::ArtType::PluginArt;
         // A frame path carries its text, which reaches past the path's bounds.
         const bool framePath = art->parent() && art->parent()->framePath() == art;
-        if ((!culledByIndex(*art) && !container) || framePath) {
+        if ((!culledByIndex(*art) && !container) || framePath || unculledPaths_.count(art)) {
             invalidateAll();
             return;
         }

@@ -9,8 +9,10 @@
 #include <QImage>
 #include <QRegion>
 
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace gw::rendering {
@@ -51,6 +53,10 @@ class KeptArtwork {
     // The area each culled art covered when painted, in artwork points, its stroke included.
     std::unordered_map<const doc::Art*, doc::ArtRect> painted_;
     std::vector<const doc::Art*> changed_; // reported since the last update
+    // Paths painted wherever the view is (clipping, markers, pictures), as of the culling list's
+    // generation: one that changes may have reached anywhere, or stopped clipping others.
+    std::unordered_set<const doc::Art*> unculledPaths_;
+    uint64_t unculledGeneration_ = 0;
 };
 
 } // namespace gw::rendering

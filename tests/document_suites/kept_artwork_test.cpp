@@ -62,6 +62,7 @@ struct Drawing {
     std::vector<doc::Art*> paths;
     doc::Art* group = nullptr;
     doc::Art* onPath = nullptr; // text on a path
+    doc::Art* clip = nullptr;   // the group's clipping path
 
     Drawing() {
         std::mt19937 rng(16);
@@ -71,8 +72,7 @@ struct Drawing {
         group = document->createArt(doc::ArtType::Group, doc::Placement::InsideOnTop, layer);
         for (int i = 0; i < 20; ++i)
             curve(*document, group, rng);
-        doc::Art* clip =
-            document->createArt(doc::ArtType::Path, doc::Placement::InsideOnTop, group);
+        clip = document->createArt(doc::ArtType::Path, doc::Placement::InsideOnTop, group);
         document->setPath(clip,
                           {smooth(150, 100, 0, 55), smooth(250, 200, 55, 0),
                            smooth(350, 100, 0, -55), smooth(250, 0, -55, 0)},
@@ -214,6 +214,14 @@ TEST(KeptArtworkTest, AnEditRepaintsWhereTheArtWasAndIs) {
              d.document->undo();
              return d.paths[45];
          }},
+        {"clipping no more",
+         [](Drawing& d) {
+             doc::PathStyle style = d.clip->style();
+             style.clip = false;
+             d.document->setStyle(d.clip, style);
+             return d.clip;
+         },
+         false},
         {"text's path moved",
          [&](Drawing& d) {
              d.document->transform(d.onPath->framePath(), shift);
