@@ -41,6 +41,19 @@ doc::ArtPoint onPage(const doc::Document& document, doc::ArtPoint p) {
     return {p.x - page.left, page.top - p.y};
 }
 
+// Share of pixels in which rsvg-convert's renderings of two drawings differ; 1 when the saved
+// one cannot be rendered.
+double renderedDifference(const std::string& saved, const std::string& expected) {
+    QTemporaryDir dir;
+    std::ofstream(dir.filePath("saved.svg").toStdString(), std::ios::binary) << saved;
+    std::ofstream(dir.filePath("expected.svg").toStdString(), std::ios::binary) << expected;
+    const QImage look = testing::renderWithRsvg(dir.filePath("saved.svg"), dir.filePath("s.png"));
+    const QImage want =
+        testing::renderWithRsvg(dir.filePath("expected.svg"), dir.filePath("e.png"));
+    EXPECT_FALSE(want.isNull()) << "the expected drawing does not render";
+    return look.isNull() ? 1 : testing::differingShare(look, want);
+}
+
 TEST(SvgSaveChanges, ANewPageSizeIsWrittenInTheRootsOwnUnitsAndScale) {
     struct Case {
         const char* what;
@@ -217,15 +230,7 @@ TEST(SvgSaveChanges, AHiddenLooseArtLayerLooksHiddenToAnotherRenderer) {
     auto document = load(testing::drawing(kept + loose));
     ASSERT_TRUE(document);
     document->setLayerVisible(document->layers()[1].get(), false);
-    QTemporaryDir dir;
-    const auto path = [&](const char* name) { return dir.filePath(name).toStdString(); };
-    std::ofstream(path("saved.svg")) << exportSvg(*document);
-    std::ofstream(path("expected.svg")) << testing::drawing(kept);
-    const QImage saved = testing::renderWithRsvg(dir.filePath("saved.svg"), dir.filePath("s.png"));
-    const QImage expected =
-        testing::renderWithRsvg(dir.filePath("expected.svg"), dir.filePath("e.png"));
-    ASSERT_FALSE(saved.isNull());
-    EXPECT_LE(testing::differingShare(saved, expected), 0.001);
+    EXPECT_LE(renderedDifference(exportSvg(*document), testing::drawing(kept)), 0.001);
 }
 
 // A new layer in a drawing whose groups are layers without a mark stays unmarked too, so the
@@ -276,7 +281,6 @@ TEST(SvgSaveChanges, ReorderedArtIsWrittenInItsNewOrder) {
         {"one step forward among loose art", a + "\n" + b + "\n" + c, "a", doc::Placement::Above,
          "b", b + "\n" + a + "\n" + c},
     };
-    QTemporaryDir dir;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         auto document = load(testing::drawing(k.body));
@@ -291,16 +295,7 @@ TEST(SvgSaveChanges, ReorderedArtIsWrittenInItsNewOrder) {
         ASSERT_TRUE(again);
         testing::expectSameDocument(*again, *document);
 
-        const auto path = [&](const char* name) { return dir.filePath(name).toStdString(); };
-        std::ofstream(path("saved.svg")) << saved;
-        std::ofstream(path("expected.svg")) << testing::drawing(k.expected);
-        const QImage look =
-            testing::renderWithRsvg(dir.filePath("saved.svg"), dir.filePath("s.png"));
-        ASSERT_FALSE(look.isNull());
-        EXPECT_LE(
-            testing::differingShare(
-                look, testing::renderWithRsvg(dir.filePath("expected.svg"), dir.filePath("e.png"))),
-            0.001);
+        EXPECT_LE(renderedDifference(saved, testing::drawing(k.expected)), 0.001);
     }
 }
 
@@ -424,14 +419,7 @@ TEST(SvgSaveChanges, MovedTextAndUseLookMoved) {
     ASSERT_TRUE(document);
     for (const char* id : {"u", "t"})
         ASSERT_TRUE(document->transform(byId(*document, id), doc::Matrix::translation(10, 0)));
-    QTemporaryDir dir;
-    std::ofstream(dir.filePath("saved.svg").toStdString()) << exportSvg(*document);
-    std::ofstream(dir.filePath("expected.svg").toStdString()) << testing::drawing(body(10));
-    const QImage saved = testing::renderWithRsvg(dir.filePath("saved.svg"), dir.filePath("s.png"));
-    ASSERT_FALSE(saved.isNull());
-    EXPECT_LE(testing::differingShare(saved, testing::renderWithRsvg(dir.filePath("expected.svg"),
-                                                                     dir.filePath("e.png"))),
-              0.001);
+    EXPECT_LE(renderedDifference(exportSvg(*document), testing::drawing(body(10))), 0.001);
 }
 
 } // namespace
@@ -463,7 +451,6 @@ TEST(SvgSaveChanges, MovedShapesTakeTheirClipMaskAndPaintAlong) {
         {"a gradient in user space",
          R"~(<circle id="a" cx="30" cy="30" r="20" fill="url(#lg)" transform="rotate(10 30 30)"/>)~"},
     };
-    QTemporaryDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto document = load(testing::drawing(defs + c.element));
@@ -490,16 +477,10 @@ TEST(SvgSaveChanges, MovedShapesTakeTheirClipMaskAndPaintAlong) {
             EXPECT_NEAR(reread[i].point.y, art->anchors()[i].point.y, 1e-4);
         }
 
-        std::ofstream(dir.filePath("saved.svg").toStdString()) << saved;
-        std::ofstream(dir.filePath("expected.svg").toStdString())
-            << testing::drawing(defs + R"~(<g transform="translate(13 0)">)~" + c.element + "</g>");
-        const QImage look =
-            testing::renderWithRsvg(dir.filePath("saved.svg"), dir.filePath("s.png"));
-        ASSERT_FALSE(look.isNull());
-        EXPECT_LE(
-            testing::differingShare(
-                look, testing::renderWithRsvg(dir.filePath("expected.svg"), dir.filePath("e.png"))),
-            0.001);
+        EXPECT_LE(renderedDifference(
+                      saved, testing::drawing(defs + R"~(<g transform="translate(13 0)">)~" +
+                                              c.element + "</g>")),
+                  0.001);
     }
 }
 
