@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace gw::doc {
@@ -64,6 +65,7 @@ struct Markers {
 // A raster picture, or a drawing's page, in the unit square of its viewport, cut there when
 // `clip`; a drawing is always cut to its page too.
 struct Picture {
+    std::shared_ptr<const std::string> href; // as the file wrote it, for writing it anew
     std::shared_ptr<const Raster> raster;
     PlacedArt drawing;        // its toArtwork from the drawing's artwork points
     Matrix toArtwork;         // pixels to artwork

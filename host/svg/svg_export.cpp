@@ -288,6 +288,33 @@ class Exporter {
             writer_.writeAttribute(ns::kSodipodi, "insensitive", "true");
     }
 
+    // A picture's frame written anew: the picture at its own size, placed by a transform (what
+    // a slice cut off shows again).
+    void writePicture(const Art& art, const doc::Picture& picture) {
+        double width = 0, height = 0;
+        if (picture.raster) {
+            width = picture.raster->width;
+            height = picture.raster->height;
+        } else if (picture.drawing.content) {
+            width = picture.drawing.content->documentRect().width() / 0.75;
+            height = picture.drawing.content->documentRect().height() / 0.75;
+        }
+        const std::string appearance = appearanceStyle(art);
+        writer_.writeEmptyElement(ns::kSvg, "image");
+        writeCommon(art);
+        writer_.writeAttribute("width", q(formatNumber(width)));
+        writer_.writeAttribute("height", q(formatNumber(height)));
+        writer_.writeAttribute("preserveAspectRatio", "none");
+        const Geom::Affine m = toAffine(picture.toArtwork) * ctm_.inverse();
+        std::string transform = "matrix(";
+        for (int i = 0; i < 6; ++i)
+            transform += (i ? " " : "") + formatNumber(m[i]);
+        writer_.writeAttribute("transform", q(transform + ")"));
+        const std::string style = (art.has(doc::attr::Hidden) ? ";display:none" : "") + appearance;
+        if (!style.empty()) writer_.writeAttribute("style", q(style.substr(1)));
+        writer_.writeAttribute(ns::kXlink, "href", q(*picture.href));
+    }
+
     void writePathAttributes(const Art& art, const std::string& appearance = {}) {
         const auto [d, corners] = pathText(art);
         writer_.writeAttribute("d", q(d));
@@ -303,6 +330,10 @@ class Exporter {
         switch (art.type()) {
         case ArtType::Path:
         case ArtType::CompoundPath: {
+            if (const auto& picture = art.appearance().picture; picture && picture->href) {
+                writePicture(art, *picture);
+                break;
+            }
             const std::string appearance = appearanceStyle(art);
             writer_.writeEmptyElement(ns::kSvg, "path");
             writeCommon(art);

@@ -666,6 +666,7 @@ class Importer {
         const auto& loaded = cached->second;
         if (std::holds_alternative<std::monostate>(loaded)) return; // named where first read
         doc::Picture picture;
+        picture.href = std::make_shared<const std::string>(href);
         double pictureWidth = 0, pictureHeight = 0; // in user units (CSS pixels)
         Geom::Affine drawingToPixels = Geom::identity();
         if (auto* raster = std::get_if<std::shared_ptr<const doc::Raster>>(&loaded)) {

@@ -64,6 +64,7 @@ std::vector<doc::Matrix*> placements(doc::Appearance& a) {
     if (a.picture) {
         out.push_back(&a.picture->toArtwork);
         out.push_back(&a.picture->viewportToArtwork);
+        out.push_back(&a.picture->drawing.toArtwork);
     }
     return out;
 }

@@ -137,6 +137,38 @@ TEST(Pictures, SvgPicturesNestTwoDeepAndReadNoFile) {
     }
 }
 
+// What a <use> shows is written anew when the <use> was turned: its picture stays a picture.
+TEST(Pictures, APictureWrittenAnewIsAPictureWhereItWas) {
+    const Folders folders;
+    ImportResult result = folders.open(testing::drawing(
+        R"(<defs><image id="pic" x="10" y="10" width="40" height="20" href="art/inside.png"/>)"
+        R"(</defs><use id="u" href="#pic"/>)"));
+    doc::Document& document = *result.document;
+    doc::Art* use = testing::byId(document, "u");
+    ASSERT_TRUE(use && use->resultGroup());
+    ASSERT_TRUE(document.transform(use, {0, 1, -1, 0, 100, 0})); // a quarter turn
+    const doc::Art* frame = use->resultGroup()->children().front().get();
+    ASSERT_TRUE(frame->appearance().picture);
+    const doc::Matrix placed = frame->appearance().picture->toArtwork;
+
+    const std::string saved = exportSvg(document);
+    ImportResult reread = folders.open(saved);
+    ASSERT_TRUE(reread.document);
+    EXPECT_TRUE(reread.warnings.empty()) << reread.warnings.front().text("d.svg");
+    const doc::Art* again = nullptr;
+    reread.document->forEachArt([&](doc::Art* art) {
+        if (art->appearance().picture && art->parent() && art->parent()->parent() &&
+            art->parent()->parent()->svgId() == "u")
+            again = art;
+    });
+    ASSERT_NE(again, nullptr) << saved;
+    const doc::Matrix now = again->appearance().picture->toArtwork;
+    for (doc::ArtPoint p : {doc::ArtPoint{0, 0}, doc::ArtPoint{4, 2}}) {
+        EXPECT_NEAR(now.apply(p).x, placed.apply(p).x, 1e-3);
+        EXPECT_NEAR(now.apply(p).y, placed.apply(p).y, 1e-3);
+    }
+}
+
 TEST(Pictures, APictureUsedAgainIsReadOnce) {
     const std::string uri = "data:image/png;base64," +
                             QByteArray::fromStdString(pngBytes(3, 3)).toBase64().toStdString();
