@@ -57,6 +57,17 @@ class PathDataReader {
     PathDataReader(std::string_view d, Geom::PathSink& sink) : d_(d), sink_(sink) {}
 
     bool read() {
+        if (!readAll()) {
+            release(); // the last complete segment is the person's art, error or not
+            return false;
+        }
+        release();
+        sink_.flush();
+        return true;
+    }
+
+  private:
+    bool readAll() {
         skipSpaces();
         bool first = true;
         while (!atEnd()) {
@@ -67,12 +78,9 @@ class PathDataReader {
             if (!readCommand(command)) return false;
             skipSpaces();
         }
-        release();
-        sink_.flush();
         return true;
     }
 
-  private:
     bool atEnd() const { return pos_ >= d_.size(); }
     char next() const { return atEnd() ? '\0' : d_[pos_]; }
 

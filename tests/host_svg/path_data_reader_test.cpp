@@ -1,7 +1,7 @@
 // Our path data reader against lib2geom's parser, the reference it must follow exactly: the same
 // calls reach the sink with the same values, bit for bit, and the same data fails, with the same
-// segments delivered before the failure. Hand-picked data, then many random strings made of
-// what path data is made of, separators and a little junk.
+// segments delivered before the failure but one (below). Hand-picked data, then many random
+// strings made of what path data is made of, separators and a little junk.
 #include "host/svg/svg_path_data.h"
 
 #include <2geom/svg-path-parser.h>
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gw::svg {
@@ -64,6 +65,26 @@ std::string byOurs(const std::string& d) {
     return sink.calls;
 }
 
+// The one difference, on purpose: at an error lib2geom loses the complete segment it still holds
+// back for a close that may follow; ours delivers it, as it is part of the drawing. So where
+// lib2geom fails, ours may have one segment more, right before the error.
+bool sameButTheSegmentLib2geomLosesAtAnError(const std::string& ours, const std::string& theirs) {
+    if (ours == theirs) return true;
+    const std::string error = "error\n";
+    auto endsInError = [&](const std::string& calls) {
+        return calls.size() >= error.size() &&
+               calls.compare(calls.size() - error.size(), error.size(), error) == 0;
+    };
+    if (!endsInError(ours) || !endsInError(theirs)) return false;
+    const std::string oursBefore = ours.substr(0, ours.size() - error.size());
+    const std::size_t lastLine = oursBefore.rfind('\n', oursBefore.size() - 2);
+    const std::size_t extraAt = lastLine == std::string::npos ? 0 : lastLine + 1;
+    if (extraAt >= oursBefore.size() ||
+        std::string_view("LQCA").find(oursBefore[extraAt]) == std::string_view::npos)
+        return false;
+    return oursBefore.substr(0, extraAt) + error == theirs;
+}
+
 TEST(PathDataReader, ReadsAsLib2geomDoes) {
     const char* const data[] = {
         "",
@@ -100,8 +121,39 @@ TEST(PathDataReader, ReadsAsLib2geomDoes) {
         "M 0.1 0.2 L 0.30000000000000004 123456789012345678901234567890",
         "M 0 0\tL\n1\r2 \f",
     };
-    for (const char* d : data)
-        EXPECT_EQ(byOurs(d), byLib2geom(d)) << "d=\"" << d << "\"";
+    for (const char* d : data) {
+        const std::string ours = byOurs(d), theirs = byLib2geom(d);
+        EXPECT_TRUE(sameButTheSegmentLib2geomLosesAtAnError(ours, theirs))
+            << "d=\"" << d << "\"\nlib2geom:\n"
+            << theirs << "ours:\n"
+            << ours;
+    }
+}
+
+// Path data in error is read up to and including the last command that is whole: exactly what
+// the data cut just after that command gives when read to its end, without the end's flush.
+TEST(PathDataReader, DeliversEverythingBeforeAnError) {
+    const struct {
+        const char* data;
+        const char* readable;
+    } cases[] = {
+        {"M 0 0 L 10 10 x", "M 0 0 L 10 10"},                       // after a complete segment
+        {"M 0 0 L 10 10 L 20", "M 0 0 L 10 10"},                    // a missing argument
+        {"M 0 0 C 1 2 3 4 5 6 C 7 8 9", "M 0 0 C 1 2 3 4 5 6"},     // the same, in a curve
+        {"M 0 0 L 1 1 2 2 3", "M 0 0 L 1 1 2 2"},                   // in a repeated command
+        {"M 0 0 Q 1 1 2 2 L 3 1e+", "M 0 0 Q 1 1 2 2"},             // in the middle of a number
+        {"M 0 0 L 5 5 L 3 4x", "M 0 0 L 5 5"},                      // a number run into junk
+        {"M 0 0 A 5 5 0 0 1 10 0 B 1 1", "M 0 0 A 5 5 0 0 1 10 0"}, // a bad command letter
+        {"m 1 1 l 4 0 l -4 0 Z 5", "m 1 1 l 4 0 l -4 0 Z"},         // after a close
+        {"M 0 0 x", "M 0 0"},                                       // right after the moveto
+        {"L 1 1", ""},                                              // no moveto first
+    };
+    for (const auto& c : cases) {
+        std::string expected = byLib2geom(c.readable);
+        ASSERT_EQ(expected.substr(expected.size() - 2), "F\n") << c.readable;
+        expected.replace(expected.size() - 2, 2, "error\n");
+        EXPECT_EQ(byOurs(c.data), expected) << "d=\"" << c.data << "\"";
+    }
 }
 
 TEST(PathDataReader, ReadsRandomDataAsLib2geomDoes) {
@@ -130,7 +182,7 @@ TEST(PathDataReader, ReadsRandomDataAsLib2geomDoes) {
             d += separators[rng() % std::size(separators)];
         }
         const std::string ours = byOurs(d), theirs = byLib2geom(d);
-        if (ours != theirs) {
+        if (!sameButTheSegmentLib2geomLosesAtAnError(ours, theirs)) {
             ++mismatches;
             ADD_FAILURE() << "d=\"" << d << "\"\nlib2geom:\n" << theirs << "ours:\n" << ours;
         }
@@ -185,7 +237,7 @@ TEST(PathDataReader, ReadsWellFormedRandomDataAsLib2geomDoes) {
             if (percent(rng) < 3) d += "x"; // now and then an error in the middle
         }
         const std::string ours = byOurs(d), theirs = byLib2geom(d);
-        if (ours != theirs) {
+        if (!sameButTheSegmentLib2geomLosesAtAnError(ours, theirs)) {
             ++mismatches;
             ADD_FAILURE() << "d=\"" << d << "\"\nlib2geom:\n" << theirs << "ours:\n" << ours;
         }
