@@ -215,8 +215,16 @@ class SourceWriter {
 
     void startElement(const XmlElement& e) {
         writer_.writeStartElement(q(e.qualifiedName));
+        declareNamespaces(e);
+    }
+    // Qt writes a namespace name as it is, so one holding markup characters (a file's
+    // "&amp;ns_ai;") would make the saved file unreadable; that one goes as an escaped attribute.
+    void declareNamespaces(const XmlElement& e) {
         for (auto& [prefix, uri] : e.namespaces) {
-            if (prefix.empty())
+            if (uri.find_first_of("&<>\"\t\n\r") != std::string::npos)
+                writer_.writeAttribute(
+                    prefix.empty() ? QStringLiteral("xmlns") : "xmlns:" + q(prefix), q(uri));
+            else if (prefix.empty())
                 writer_.writeDefaultNamespace(q(uri));
             else
                 writer_.writeNamespace(q(uri), q(prefix));
@@ -633,10 +641,7 @@ class SourceWriter {
     void writePatched(const XmlElement& e, const std::string& name, const Attributes& a,
                       bool children) {
         writer_.writeStartElement(q(name));
-        for (auto& [prefix, uri] : e.namespaces)
-            prefix.empty() ? writer_.writeDefaultNamespace(q(uri))
-                           : writer_.writeNamespace(q(uri), q(prefix));
-        scope_.insert(scope_.end(), e.namespaces.begin(), e.namespaces.end());
+        declareNamespaces(e);
         a.write(writer_);
         for (const XmlNode& node : e.children)
             if (!node.element || children) writeNode(node, false);

@@ -2,7 +2,10 @@
 // what the person changed, where it stands.
 #include "host/svg/svg_export.h"
 #include "host/svg/svg_page.h"
+#include "host/svg/xml_tree.h"
 #include "svg_test_support.h"
+
+#include <algorithm>
 
 namespace gw::svg {
 namespace {
@@ -29,6 +32,35 @@ TEST(SvgKeepOnSave, UnchangedDrawingIsWrittenBackAsItWas) {
     const std::string saved = exportSvg(*document);
     // Node for node: only the XML declaration is new.
     EXPECT_EQ(saved.substr(saved.find("<svg")), kDrawing + "\n");
+}
+
+// Namespace names are attribute values: one with markup characters in it (as icons made by one
+// exporter declare "&amp;ns_ai;") is written escaped, so the saved file opens and says the same.
+TEST(SvgKeepOnSave, NamespaceNamesWithMarkupCharactersAreWrittenEscaped) {
+    const std::string drawing =
+        R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:i="&amp;ns_ai;" width="20" height="20">)~"
+        R"~(<g xmlns:q="a&quot; onload=&quot;x&lt;"><rect id="r" width="5" height="5"/></g>)~"
+        R"~(<i:pgf i:data="kept"/></svg>)~";
+    auto document = load(drawing);
+    ASSERT_TRUE(document);
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "a member moved" : "unchanged");
+        if (moved) document->transform(byId(*document, "r"), doc::Matrix::translation(1, 0));
+        const std::string saved = exportSvg(*document);
+        auto xml = readXml(saved, "saved.svg");
+        auto* tree = std::get_if<XmlDocument>(&xml);
+        ASSERT_TRUE(tree) << saved;
+        const XmlElement& root = *tree->root;
+        const std::pair<std::string, std::string> declared{"i", "&ns_ai;"};
+        EXPECT_NE(std::find(root.namespaces.begin(), root.namespaces.end(), declared),
+                  root.namespaces.end())
+            << saved;
+        const XmlElement& group = *root.children.front().element;
+        ASSERT_EQ(group.namespaces.size(), 1u) << saved;
+        EXPECT_EQ(group.namespaces.front().second, "a\" onload=\"x<");
+        EXPECT_EQ(group.attribute("onload"), nullptr) << saved;
+        EXPECT_NE(saved.find(R"~(<i:pgf i:data="kept"/>)~"), std::string::npos) << saved;
+    }
 }
 
 // Text beyond ASCII in names, values, content and comments reads as UTF-8 and is written back
