@@ -89,6 +89,11 @@ HostErr PluginMain(const char* caller, const char* selector, void* message) {
     if (caller == nullptr || selector == nullptr || head == nullptr || head->basic == nullptr)
         return kBadParameterErr;
     HostErr result = kNoErr;
+    // While a call of ours runs (a dialog is open), its code still uses the globals that a
+    // Shutdown would free under it.
+    if (suite_nesting > 0 && Is(head, caller, kSPInterfaceCaller) &&
+        Is(head, selector, kSPShutdownSelector))
+        return kBadParameterErr;
     if (Is(head, caller, kSPAccessCaller)) {
         result = RouteAccess(selector, head);
     } else {

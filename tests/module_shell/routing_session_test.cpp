@@ -156,6 +156,10 @@ TEST(ModuleRouting, LifecycleMessagesOutOfOrderLeakNothing) {
         {"Reload while the About box is open",
          "about\nsend \"SP Access\" Reload\ndialog press 1\n"},
         {"Shutdown twice", "send \"SP Interface\" Shutdown\n"},
+        // The dialog's own code would then run on freed globals.
+        {"Shutdown while the preferences dialog is open",
+         "tool \"Gaugewren Tool\"\nedit-options\nsend \"SP Interface\" Shutdown\n"
+         "dialog press 1\n"},
     };
     for (const auto& c : cases) {
         const SessionRun run = RunSession(std::string("start\nnew 200 200\n") + c.lines + "quit\n");
