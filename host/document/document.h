@@ -263,6 +263,10 @@ class Document {
 
     // ---- change tracking -----------------------------------------------------------------------
     uint64_t version() const { return version_; } // grows with every change
+    // Names what the drawing holds, for an unsaved mark without comparing whole drawings: undo
+    // and redo come back to the value a state had; any other change, recorded or not, gives a
+    // value not seen before. Selection is not content and leaves it.
+    uint64_t contentState() const;
     // Grows with every change that can alter which art a match finds: art inserted, removed or
     // moved, attributes changed. Geometry, style and text edits leave it.
     uint64_t matchVersion() const { return matchVersion_; }

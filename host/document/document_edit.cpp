@@ -6,6 +6,7 @@ void DocumentEdit::record(Document& d, UndoRecord r) {
     auto& log = *d.undo_;
     if (log.replaying) return;
     if (!log.recording) {
+        changedUnrecorded(d);
         // Unrecorded, but a removed node's address stays reserved as ever.
         if (auto* removed = std::get_if<RemovedArt>(&r))
             d.graveyard_.push_back(std::move(removed->art));
@@ -18,7 +19,13 @@ void DocumentEdit::record(Document& d, UndoRecord r) {
         log.steps.emplace_back();
         log.stepOpen = true;
     }
-    log.steps.back().push_back(std::move(r));
+    log.steps.back().records.push_back(std::move(r));
+    log.steps.back().contentState = ++log.lastContentState;
+}
+
+void DocumentEdit::changedUnrecorded(Document& d) {
+    auto& log = *d.undo_;
+    if (!log.replaying) log.baseContentState = ++log.lastContentState;
 }
 
 void DocumentEdit::notify(Document& d, ChangeKind kind, const Art* art) {

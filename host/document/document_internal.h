@@ -42,7 +42,10 @@ struct ChangedResources {
 using UndoRecord = std::variant<InsertedArt, RemovedArt, MovedArt, ChangedArt, InsertedLayer,
                                 RemovedLayer, RetitledLayer, ChangedResources>;
 
-using UndoStep = std::vector<UndoRecord>;
+struct UndoStep {
+    std::vector<UndoRecord> records;
+    uint64_t contentState = 0; // the drawing's state once the step is done, kept through undo/redo
+};
 
 struct Document::UndoLog {
     std::vector<UndoStep> steps;
@@ -50,11 +53,15 @@ struct Document::UndoLog {
     bool stepOpen = false;
     bool replaying = false; // undo or redo in progress: record nothing
     bool recording = true;
+    uint64_t baseContentState = 0; // the state below every step
+    uint64_t lastContentState = 0;
 };
 
 // Tree surgery that keeps indices, the live-node set and listeners right.
 struct DocumentEdit {
     static void record(Document& d, UndoRecord r);
+    // A change outside the history is a state no undo comes back to.
+    static void changedUnrecorded(Document& d);
     // Whether a change made now goes into the history; callers skip building records otherwise.
     static bool recording(const Document& d) { return d.undo_->recording && !d.undo_->replaying; }
     static void notify(Document& d, ChangeKind kind, const Art* art);
@@ -73,7 +80,10 @@ struct DocumentEdit {
 
     // Records the node's content, lets change() edit it, tells the listeners.
     template <class Change> static void modify(Document& d, Art* art, Change change) {
-        if (recording(d)) record(d, ChangedArt{art, art->content_});
+        if (recording(d))
+            record(d, ChangedArt{art, art->content_});
+        else
+            changedUnrecorded(d);
         const uint32_t attributes = art->content_.attributes;
         change(art->content_);
         if (art->content_.attributes != attributes) ++d.matchVersion_;

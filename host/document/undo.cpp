@@ -8,13 +8,19 @@ namespace gw::doc {
 using E = DocumentEdit;
 
 void Document::beginStep() {
-    if (undo_->steps.empty() || !undo_->steps.back().empty()) undo_->steps.emplace_back();
+    if (undo_->steps.empty() || !undo_->steps.back().records.empty()) undo_->steps.emplace_back();
     undo_->stepOpen = true;
 }
 
 bool Document::canUndo() const {
     return std::any_of(undo_->steps.begin(), undo_->steps.end(),
-                       [](auto& s) { return !s.empty(); });
+                       [](auto& s) { return !s.records.empty(); });
+}
+
+uint64_t Document::contentState() const {
+    for (auto it = undo_->steps.rbegin(); it != undo_->steps.rend(); ++it)
+        if (!it->records.empty()) return it->contentState;
+    return undo_->baseContentState;
 }
 
 bool Document::canRedo() const {
@@ -72,16 +78,17 @@ UndoRecord DocumentEdit::revert(Document& d, UndoRecord& record) {
 
 bool DocumentEdit::replayLatest(Document& d, std::vector<UndoStep>& from,
                                 std::vector<UndoStep>& to) {
-    while (!from.empty() && from.back().empty())
+    while (!from.empty() && from.back().records.empty())
         from.pop_back();
     if (from.empty()) return false;
     UndoStep step = std::move(from.back());
     from.pop_back();
     UndoStep inverse;
-    inverse.reserve(step.size());
+    inverse.contentState = step.contentState;
+    inverse.records.reserve(step.records.size());
     d.undo_->replaying = true;
-    for (auto it = step.rbegin(); it != step.rend(); ++it)
-        inverse.push_back(revert(d, *it));
+    for (auto it = step.records.rbegin(); it != step.records.rend(); ++it)
+        inverse.records.push_back(revert(d, *it));
     d.undo_->replaying = false;
     d.undo_->stepOpen = false;
     if (!d.contains(d.currentLayer_))
@@ -100,7 +107,7 @@ bool Document::redo() {
 
 void DocumentEdit::discard(Document& d, std::vector<UndoStep>& steps) {
     for (auto& step : steps)
-        for (auto& record : step) {
+        for (auto& record : step.records) {
             if (auto* removed = std::get_if<RemovedArt>(&record))
                 d.graveyard_.push_back(std::move(removed->art));
             if (auto* removed = std::get_if<RemovedLayer>(&record))
@@ -110,6 +117,7 @@ void DocumentEdit::discard(Document& d, std::vector<UndoStep>& steps) {
 }
 
 void Document::clearUndo() {
+    undo_->baseContentState = contentState(); // the drawing itself does not change
     E::discard(*this, undo_->steps);
     E::discard(*this, undo_->redoSteps);
     undo_->stepOpen = false;

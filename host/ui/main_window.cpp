@@ -189,14 +189,16 @@ void MainWindow::editOptions(Tool* tool) {
 
 // ---- documents -------------------------------------------------------------------------------
 
-std::string MainWindow::savedForm() const {
+// The document's state, not a comparison of exported drawings: that cost a whole export on
+// every edit of a large drawing.
+bool MainWindow::hasUnsavedChanges() const {
     const doc::Document* document = canvas_->document();
-    return document ? svg::exportSvg(*document) : std::string();
+    return document && document->contentState() != savedContentState_;
 }
 
 bool MainWindow::maybeSave() {
     doc::Document* document = canvas_->document();
-    if (!document || savedForm() == savedForm_) return true;
+    if (!hasUnsavedChanges()) return true;
     const QString name = document->filePath.empty()
                              ? tr("Untitled")
                              : QFileInfo(QString::fromStdString(document->filePath)).fileName();
@@ -252,8 +254,7 @@ void MainWindow::showDocument(std::unique_ptr<doc::Document> opened) {
     view.grid.shown = gridShown_;
     view.grid.snap = gridSnap_;
     doc::Document& document = actions::openDocument(host_, std::move(opened));
-    savedForm_ = svg::exportSvg(document);
-    checkedVersion_ = UINT64_MAX;
+    savedContentState_ = document.contentState();
     documentReplaced();
 }
 
@@ -273,7 +274,6 @@ bool MainWindow::closeDocument() {
     if (!document) return true;
     if (!maybeSave()) return false;
     actions::closeDocument(host_, *document);
-    savedForm_.clear();
     documentReplaced();
     return true;
 }
@@ -286,8 +286,7 @@ bool MainWindow::saveTo(const QString& path) {
         return false;
     }
     document->filePath = QFileInfo(path).absoluteFilePath().toStdString();
-    savedForm_ = savedForm();
-    checkedVersion_ = UINT64_MAX; // compare again with what was saved
+    savedContentState_ = document->contentState();
     recent_.add(path);
     refreshTitle();
     statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), 4000);
@@ -571,17 +570,9 @@ void MainWindow::refreshTitle() {
                                  ? tr("Untitled")
                                  : QFileInfo(QString::fromStdString(document->filePath)).fileName();
         title = name + "[*]" + QString::fromUtf8(" \u2014 ") + title;
-        // Exported again only when the drawing changed since the last look.
-        if (document->version() != checkedVersion_) {
-            checkedVersion_ = document->version();
-            modified_ = savedForm() != savedForm_;
-        }
-    } else {
-        modified_ = false;
-        checkedVersion_ = UINT64_MAX;
     }
     setWindowTitle(title);
-    setWindowModified(modified_);
+    setWindowModified(hasUnsavedChanges());
 }
 
 void MainWindow::refreshActions() {

@@ -114,7 +114,7 @@ class MainWindow : public QMainWindow {
     void refreshActions();
     void refreshStatus();
     bool maybeSave();
-    std::string savedForm() const; // the drawing as it would be saved
+    bool hasUnsavedChanges() const;
     void showError(const QString& title, const QString& text);
     void restoreSettings();
     void saveSettings() const;
@@ -138,9 +138,7 @@ class MainWindow : public QMainWindow {
     std::map<std::string, QAction*> actions_;
     std::optional<doc::ArtPoint> cursor_;
     std::optional<doc::ArtRect> selectionBounds_;
-    std::string savedForm_;                // what the open drawing was when opened or last saved
-    uint64_t checkedVersion_ = UINT64_MAX; // the document version modified_ was found for
-    bool modified_ = false;
+    uint64_t savedContentState_ = 0; // the open drawing's state when opened or last saved
     bool artboardCoordinates_ = false;
     bool gridShown_ = false;
     bool gridSnap_ = false;

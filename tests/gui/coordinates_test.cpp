@@ -257,6 +257,22 @@ TEST_F(WindowStateTest, TheTitleBarShowsUnsavedChangesUntilTheDrawingIsSaved) {
     EXPECT_FALSE(gui.window().isWindowModified());
 }
 
+TEST_F(WindowStateTest, UndoingBackToTheSavedDrawingClearsTheMarkAndRedoSetsItAgain) {
+    auto modified = [&] { return gui.window().isWindowModified(); };
+    action("units-millimeters")->trigger();
+    ASSERT_TRUE(modified());
+    action("editUndo")->trigger();
+    EXPECT_FALSE(modified()) << "back to the drawing as opened";
+    action("editRedo")->trigger();
+    EXPECT_TRUE(modified());
+
+    ASSERT_TRUE(gui.window().saveTo(gui.writeFile("saved.svg", "")));
+    action("editUndo")->trigger();
+    EXPECT_TRUE(modified()) << "the saved drawing is in millimetres";
+    action("editRedo")->trigger();
+    EXPECT_FALSE(modified()) << "back to the drawing as saved";
+}
+
 TEST(WindowHint, TheStatusHintDescribesTheModeTheToolMeasuresIn) {
     for (const bool clickAndDrag : {false, true}) {
         GuiDriver gui(

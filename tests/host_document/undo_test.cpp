@@ -359,5 +359,57 @@ TEST(Redo, ListenersHearWhatRedoPutsBackTakesAwayAndChanges) {
                                                               {ChangeKind::Modified, scene.path}}));
 }
 
+// What the unsaved mark relies on: undo and redo come back to the state they left, every
+// other change is a state never seen before, and what is not content leaves it.
+TEST(Undo, ContentStateReturnsWithUndoAndRedoAndIsNewAfterAnyOtherChange) {
+    auto doc = Document::createBlank(100, 100);
+    Art* path =
+        doc->createArt(ArtType::Path, Placement::InsideOnTop, doc->layers().front()->group());
+    doc->clearUndo();
+    std::set<uint64_t> seen;
+    auto isNew = [&] { return seen.insert(doc->contentState()).second; };
+    const uint64_t opened = doc->contentState();
+    ASSERT_TRUE(isNew());
+
+    doc->setAttributes(path, attr::Selected, attr::Selected);
+    EXPECT_EQ(doc->contentState(), opened) << "selection is not content";
+
+    doc->beginStep();
+    doc->setName(path, "one");
+    const uint64_t one = doc->contentState();
+    EXPECT_TRUE(isNew());
+    doc->beginStep();
+    doc->setName(path, "two, in a step that goes on");
+    EXPECT_TRUE(isNew());
+    doc->setName(path, "two");
+    const uint64_t two = doc->contentState();
+    EXPECT_TRUE(isNew()) << "saved halfway through a step, the rest of it is a change";
+
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(doc->contentState(), one);
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(doc->contentState(), opened);
+    ASSERT_TRUE(doc->redo());
+    EXPECT_EQ(doc->contentState(), one);
+    ASSERT_TRUE(doc->redo());
+    EXPECT_EQ(doc->contentState(), two);
+
+    ASSERT_TRUE(doc->undo());
+    doc->beginStep();
+    doc->setName(path, "another way from one");
+    EXPECT_TRUE(isNew());
+
+    const uint64_t beforeClear = doc->contentState();
+    doc->clearUndo();
+    EXPECT_EQ(doc->contentState(), beforeClear) << "forgetting the history changes no art";
+    doc->setRecordingUndo(false);
+    doc->setName(path, "unrecorded");
+    EXPECT_TRUE(isNew());
+    doc->createArt(ArtType::Group, Placement::InsideOnTop, doc->layers().front()->group());
+    EXPECT_TRUE(isNew());
+    doc->setRecordingUndo(true);
+    EXPECT_FALSE(isNew());
+}
+
 } // namespace
 } // namespace gw::doc
