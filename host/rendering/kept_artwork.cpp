@@ -34,6 +34,14 @@ void shiftPixels(QImage& image, int dx, int dy) {
             moveRow(y);
 }
 
+bool holdsAny(const doc::Art& container, const std::vector<const doc::Art*>& nodes) {
+    return std::any_of(nodes.begin(), nodes.end(), [&](const doc::Art* node) {
+        for (const doc::Art* above = node->parent(); above; above = above->parent())
+            if (above == &container) return true;
+        return false;
+    });
+}
+
 } // namespace
 
 const QImage& KeptArtwork::update(doc::Document& document, const doc::DocumentView& view,
@@ -151,8 +159,14 @@ void KeptArtwork::takeChanges(doc::Document& document) {
         }
         if (!node) continue;
         if (container) {
+            // Text and the like under it reach past its bounds as far as they like.
+            const UnculledArt& unculled = doc::followerOf<UnculledArt>(document);
+            if (holdsAny(*art, unculled.nodes())) {
+                invalidateAll();
+                return;
+            }
             // Its members' strokes may reach past its bounds; the widest reach covers them all.
-            if (widest < 0) widest = doc::followerOf<UnculledArt>(document).widestReach();
+            if (widest < 0) widest = unculled.widestReach();
             if (const auto box = document.bounds(*node)) invalidate(*box, widest);
             continue;
         }

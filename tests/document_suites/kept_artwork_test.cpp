@@ -61,8 +61,9 @@ struct Drawing {
     std::unique_ptr<doc::Document> document = doc::Document::createBlank(400, 300);
     std::vector<doc::Art*> paths;
     doc::Art* group = nullptr;
-    doc::Art* onPath = nullptr; // text on a path
-    doc::Art* clip = nullptr;   // the group's clipping path
+    doc::Art* onPath = nullptr;    // text on a path
+    doc::Art* clip = nullptr;      // the group's clipping path
+    doc::Art* captioned = nullptr; // a group holding a path and point text
 
     Drawing() {
         std::mt19937 rng(16);
@@ -93,6 +94,11 @@ struct Drawing {
         doc::Art* text = document->createTextFrame(doc::TextKind::Point,
                                                    doc::Placement::InsideOnTop, layer, {60, 60});
         document->setTextContents(text, "Kept");
+        captioned = document->createArt(doc::ArtType::Group, doc::Placement::InsideOnTop, layer);
+        curve(*document, captioned, rng);
+        doc::Art* caption = document->createTextFrame(
+            doc::TextKind::Point, doc::Placement::InsideOnTop, captioned, {250, 40});
+        document->setTextContents(caption, "Caption of the group");
         onPath =
             document->createTextFrame(doc::TextKind::OnPath, doc::Placement::InsideOnTop, layer);
         document->setPath(onPath->framePath(), {smooth(200, 150, 30, 0), smooth(300, 160, 30, 0)},
@@ -220,6 +226,12 @@ TEST(KeptArtworkTest, AnEditRepaintsWhereTheArtWasAndIs) {
              style.clip = false;
              d.document->setStyle(d.clip, style);
              return d.clip;
+         },
+         false},
+        {"group with text hidden",
+         [](Drawing& d) {
+             d.document->setAttributes(d.captioned, doc::attr::Hidden, doc::attr::Hidden);
+             return d.captioned;
          },
          false},
         {"text's path moved",
