@@ -307,8 +307,11 @@ class Exporter {
         writer_.writeAttribute("preserveAspectRatio", "none");
         const Geom::Affine m = toAffine(picture.toArtwork) * ctm_.inverse();
         std::string transform = "matrix(";
-        for (int i = 0; i < 6; ++i)
-            transform += (i ? " " : "") + formatNumber(m[i]);
+        // Appended piece by piece: GCC 12 at -O3 takes the concatenation for an overlapping copy.
+        for (int i = 0; i < 6; ++i) {
+            if (i) transform += ' ';
+            transform += formatNumber(m[i]);
+        }
         writer_.writeAttribute("transform", q(transform + ")"));
         const std::string style = (art.has(doc::attr::Hidden) ? ";display:none" : "") + appearance;
         if (!style.empty()) writer_.writeAttribute("style", q(style.substr(1)));
