@@ -56,6 +56,11 @@ HostErr ToolEvents::up(doc::DocumentView& view, doc::ViewPoint at) {
     return send(current(), kMouseUpSelector, &view, at);
 }
 
+HostErr ToolEvents::keysChanged(doc::DocumentView& view) {
+    if (!tracked_ || tracked_->view != &view) return kNoErr;
+    return move(view, tracked_->at);
+}
+
 HostErr ToolEvents::editOptions(Tool* tool) {
     return send(tool, kEditOptionsSelector, nullptr, {});
 }

@@ -33,6 +33,11 @@ class ToolEvents {
     HostErr down(doc::DocumentView& view, doc::ViewPoint at);
     HostErr up(doc::DocumentView& view, doc::ViewPoint at); // "AI Mouse Up"
     bool buttonDown() const { return buttonDown_; }
+    // The held modifier keys changed: the tool hears the cursor again where it last was on
+    // `view`, as a movement there would tell it, so a key counts without moving the mouse.
+    HostErr keysChanged(doc::DocumentView& view);
+    // The cursor left the views: a key change has no cursor position to report.
+    void cursorLeft() { tracked_.reset(); }
 
     // "AI Edit Options" to `tool` (a double-click on it in the toolbox).
     HostErr editOptions(Tool* tool);

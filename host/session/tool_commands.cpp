@@ -1,5 +1,6 @@
 // The commands that drive the current tool as a person would: choosing it, the modifier keys,
 // the cursor and the button, and the tool's keys. They go through ToolEvents, as the window does.
+#include "host/runtime/dialogs/dialog_manager.h"
 #include "host/runtime/host_objects.h"
 #include "host/runtime/tool_events.h"
 #include "host/session/arguments.h"
@@ -39,7 +40,13 @@ void keys(Session& session, const Arguments& args) {
         else
             throw ScriptError("keys takes shift and alt, not \"" + key + "\"");
     }
-    session.host().setModifiers(bits);
+    Host& host = session.host();
+    if (bits == host.modifiers()) return;
+    host.setModifiers(bits);
+    // Behind a modal dialog the window hears no keys.
+    if (host.hasDialogs() && host.dialogs().topmostModal()) return;
+    if (doc::Document* document = host.workspace().current())
+        session.toolEvents().keysChanged(*document->views().front());
 }
 
 void move(Session& session, const Arguments& args) {

@@ -438,6 +438,16 @@ void DocumentCanvas::setHeldKeys(int32_t bits) {
     host_.setModifiers(bits);
 }
 
+void DocumentCanvas::keysChangedOverCanvas(int32_t bits) {
+    // A held key repeats; only a change tells the tool anything.
+    if (bits == heldKeys_) return;
+    setHeldKeys(bits);
+    doc::DocumentView* shown = view();
+    if (!shown || panFrom_ || !currentTool()) return;
+    tools_.keysChanged(*shown);
+    afterToolMessage();
+}
+
 bool DocumentCanvas::startPanning(QMouseEvent* event) {
     const bool pan =
         event->button() == Qt::MiddleButton || (event->button() == Qt::LeftButton && spaceHeld_);
@@ -495,12 +505,12 @@ void DocumentCanvas::leaveEvent(QEvent* event) {
     QAbstractScrollArea::leaveEvent(event);
     updateRulerCursor(std::nullopt);
     emit cursorMoved(std::nullopt);
+    if (!tools_.buttonDown()) tools_.cursorLeft();
 }
 
 void DocumentCanvas::keyPressEvent(QKeyEvent* event) {
     if (const int32_t bit = modifierBitOfKey(event->key())) {
-        // Tools read the keys at the next cursor movement, as a host reports them.
-        setHeldKeys(heldKeys_ | bit);
+        keysChangedOverCanvas(heldKeys_ | bit);
         return;
     }
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
@@ -524,7 +534,7 @@ void DocumentCanvas::keyPressEvent(QKeyEvent* event) {
 
 void DocumentCanvas::keyReleaseEvent(QKeyEvent* event) {
     if (const int32_t bit = modifierBitOfKey(event->key())) {
-        setHeldKeys(heldKeys_ & ~bit);
+        keysChangedOverCanvas(heldKeys_ & ~bit);
         return;
     }
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {

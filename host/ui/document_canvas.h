@@ -104,6 +104,7 @@ class DocumentCanvas : public QAbstractScrollArea {
     void updateRulerCursor(std::optional<QPoint> at);
     void afterToolMessage();
     void setHeldKeys(int32_t bits);
+    void keysChangedOverCanvas(int32_t bits);
     void updateCursor();
     void watch(doc::Document* document);
     bool startPanning(QMouseEvent* event);

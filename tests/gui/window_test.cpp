@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace gw::test {
 namespace {
@@ -37,6 +38,14 @@ int differingPixels(const QImage& before, const QImage& after, const QRect& area
         for (int x = inside.left(); x <= inside.right(); ++x)
             if (before.pixel(x, y) != after.pixel(x, y)) ++count;
     return count;
+}
+
+// A modifier key on the canvas, as a keyboard sends it: no mouse movement comes with it.
+void sendKey(GuiDriver& gui, QEvent::Type type, Qt::Key key) {
+    const Qt::KeyboardModifiers held =
+        type == QEvent::KeyPress && key == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier;
+    QKeyEvent event(type, key, held);
+    QApplication::sendEvent(&gui.window().canvas(), &event);
 }
 
 class WindowTest : public ::testing::Test {
@@ -55,6 +64,18 @@ class WindowTest : public ::testing::Test {
         gui.click(gui.pagePixel(from));
         gui.moveTo(gui.pagePixel(to));
         gui.click(gui.pagePixel(to));
+    }
+
+    // The middle of the frame last drawn round a readout.
+    std::optional<QPoint> lastReadoutCentre() const {
+        std::optional<QPoint> centre;
+        for (const QJsonObject& record : gui.log)
+            if (record["ev"].toString() == "draw")
+                for (const QJsonArray& rect : FrameRects(record)) {
+                    const auto [h, v] = Centre(rect);
+                    centre = QPoint(h, v);
+                }
+        return centre;
     }
 
     GuiDriver gui;
@@ -141,14 +162,9 @@ TEST_F(WindowTest, AShiftClickOnAReadoutTurnsItIntoArtPaintedAtOnce) {
     const QImage before = gui.window().canvas().image().copy();
     gui.clearLog();
     measure({50, 50}, {150, 50});
-    QJsonArray frame;
-    for (const QJsonObject& record : gui.log)
-        if (record["ev"].toString() == "draw")
-            for (const QJsonArray& rect : FrameRects(record))
-                frame = rect;
-    ASSERT_EQ(frame.size(), 4) << "no readout drawn";
-    const auto [labelH, labelV] = Centre(frame);
-    const QPoint label(labelH, labelV);
+    const std::optional<QPoint> readout = lastReadoutCentre();
+    ASSERT_TRUE(readout) << "no readout drawn";
+    const QPoint label = *readout;
 
     gui.moveTo(label, Qt::ShiftModifier);
     gui.click(label, Qt::ShiftModifier);
@@ -160,6 +176,23 @@ TEST_F(WindowTest, AShiftClickOnAReadoutTurnsItIntoArtPaintedAtOnce) {
     EXPECT_GT(differingPixels(before, gui.window().canvas().image(),
                               QRect(start, end).adjusted(0, -30, 0, 30)),
               50);
+}
+
+TEST_F(WindowTest, ShiftPressedWhileTheCursorRestsOnAReadoutTurnsItIntoArt) {
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    gui.clearLog();
+    measure({50, 50}, {150, 50});
+    const std::optional<QPoint> readout = lastReadoutCentre();
+    ASSERT_TRUE(readout) << "no readout drawn";
+    const QPoint label = *readout;
+
+    gui.moveTo(label);
+    sendKey(gui, QEvent::KeyPress, Qt::Key_Shift);
+    // No movement between the key and the click, as a hand resting on the mouse does it.
+    gui.press(label, Qt::ShiftModifier);
+    gui.release(label, Qt::ShiftModifier);
+    EXPECT_NE(gui.host().workspace().current()->layerByTitle("Gaugewren"), nullptr)
+        << "the click started a new measurement instead";
 }
 
 class ModifierTest : public WindowTest {
@@ -188,6 +221,19 @@ TEST_F(ModifierTest, ShiftAndAltHeldOrReleasedReachTheToolAtTheNextMove) {
     EXPECT_EQ(gui.host().objects().cursor, 16001) << "Alt rotates to copying the distance";
     const QCursor shown = gui.window().canvas().viewport()->cursor();
     EXPECT_EQ(shown.shape(), Qt::BitmapCursor) << "the module's own cursor is shown";
+}
+
+TEST_F(ModifierTest, ShiftPressedOrReleasedWithoutMovingReachesTheToolAtOnce) {
+    gui.chooseToolInToolbox("Gaugewren Tool");
+    const QPoint slanted = gui.pagePixel({150, 120});
+    gui.click(gui.pagePixel({50, 150}));
+    gui.moveTo(slanted);
+    ASSERT_GT(infoValue(5), 10);
+
+    sendKey(gui, QEvent::KeyPress, Qt::Key_Shift);
+    EXPECT_FLOAT_EQ(infoValue(5), 0) << "the line snaps to 0 degrees at the key";
+    sendKey(gui, QEvent::KeyRelease, Qt::Key_Shift);
+    EXPECT_GT(infoValue(5), 10) << "and follows the cursor again when it is released";
 }
 
 TEST_F(WindowTest, ADoubleClickOnTheToolAsksForItsOptionsAndHelpAsksForTheAboutBox) {

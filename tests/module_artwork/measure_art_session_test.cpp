@@ -379,4 +379,30 @@ TEST(MeasureArt, ShiftOnlyForTheReleaseRebuildsTheReadout) {
     ExpectAnchorPoints(Child(group, 0), {{100, -300}, {109, -291}});
 }
 
+// The keys change while the cursor rests on the readout: the click does what the keys now say.
+TEST(MeasureArt, AKeyChangeOverAReadoutCountsWithoutMovingTheCursor) {
+    const std::string measured = "start\n" + kNewDocument + Measure(100, 300, 200, 300);
+    const SessionRun shown = RunSession(measured + "draw\n");
+    const QList<QJsonArray> frames = LabelFrames(shown);
+    ASSERT_FALSE(frames.isEmpty()) << shown.describe();
+    const auto [h, v] = Centre(frames.back());
+    const std::string onLabel = "move " + std::to_string(h) + " " + std::to_string(v) + "\n";
+    // A bare click: a move to the same pixel would track again and hide the fault.
+    const std::string clickThere = "click " + std::to_string(h) + " " + std::to_string(v) + "\n";
+    const struct {
+        const char* what;
+        std::string keysOverLabel;
+        int groups;
+    } cases[] = {
+        {"Shift pressed over the readout converts", onLabel + "keys shift\n", 1},
+        {"Shift released over the readout does not", "keys shift\n" + onLabel + "keys\n", 0},
+    };
+    for (const auto& c : cases) {
+        const SessionRun run =
+            RunSession(measured + c.keysOverLabel + clickThere + "keys\ndump document\n");
+        ASSERT_EQ(run.exitCode, 0) << c.what << run.describe();
+        EXPECT_EQ(MeasureGroups(LastDocument(run)).size(), c.groups) << c.what << run.describe();
+    }
+}
+
 } // namespace
