@@ -1,5 +1,6 @@
 #include "host/svg/svg_import.h"
 
+#include "host/geometry/path_geometry.h"
 #include "host/svg/svg_geometry.h"
 #include "host/svg/svg_image.h"
 #include "host/svg/svg_page.h"
@@ -1239,18 +1240,9 @@ class Importer {
             skip(textPath, "attribute", "startOffset is not a length: '" + *text + "'");
         if (length->unit != "%")
             return static_cast<float>(length->value * *pixelsPerUnit(length->unit) * scale);
-        // A share of the path's length.
-        Geom::Path outline;
-        const auto& anchors = path->anchors();
-        for (std::size_t i = 0; i + 1 < anchors.size() || (path->closed() && i < anchors.size());
-             ++i) {
-            const auto& a = anchors[i];
-            const auto& b = anchors[(i + 1) % anchors.size()];
-            outline.append(Geom::CubicBezier({a.point.x, a.point.y}, {a.out.x, a.out.y},
-                                             {b.in.x, b.in.y}, {b.point.x, b.point.y}));
-            if (anchors.size() == 1) break;
-        }
-        return static_cast<float>(Geom::length(outline.toPwSb(), 0.01) * length->value / 100);
+        // A share of the path's length, measured as the host measures paths (lib2geom's
+        // length leaks its integration workspace on every call).
+        return static_cast<float>(geometry::pathLength(*path, 0.01) * length->value / 100);
     }
 
     void importFlowRoot(const XmlElement& e, Art* parent, const ElementStyle& style,

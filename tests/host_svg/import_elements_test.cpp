@@ -249,6 +249,7 @@ TEST(SvgImport, TextOfAllThreeKinds) {
         R"~(<text id="placed" transform="translate(5 5)"><tspan x="0" y="0">Line </tspan><tspan x="20" y="0">one</tspan>)~"
         R"~(<tspan x="0" y="14.4">Line two</tspan></text>)~"
         R"~(<text id="onpath"><textPath xlink:href="#curve" startOffset="5">On the path</textPath></text>)~"
+        R"~(<text id="share"><textPath xlink:href="#curve" startOffset="25%">A quarter in</textPath></text>)~"
         R"~(<text id="area" style="shape-inside:url(#box)">In the box</text>)~"
         R"~(<flowRoot id="flow"><flowRegion><rect x="0" y="0" width="40" height="40"/></flowRegion>)~"
         R"~(<flowPara>First</flowPara><flowPara>Second</flowPara></flowRoot>)~"));
@@ -270,6 +271,7 @@ TEST(SvgImport, TextOfAllThreeKinds) {
     EXPECT_EQ(onPath->text().kind, doc::TextKind::OnPath);
     EXPECT_EQ(onPath->text().contents, "On the path");
     EXPECT_FLOAT_EQ(onPath->text().pathOffset, 5);
+    EXPECT_FLOAT_EQ(byId(*d, "share")->text().pathOffset, 25); // a share of the 100 pt path
     ASSERT_NE(onPath->framePath(), nullptr);
     EXPECT_EQ(anchorPoints(onPath->framePath()), (std::vector<ArtPoint>{{0, 50}, {100, 50}}));
     EXPECT_TRUE(onPath->framePath()->svgId().empty());
