@@ -128,6 +128,8 @@ class Document {
                                                  PageOrigin origin = PageOrigin::BottomLeft);
 
     std::string filePath; // where it was opened from or last saved to
+    // Relative picture hrefs in the file it was read from name files from here.
+    std::string picturesFolder;
     // What the reader kept of that file for the writer: what the document does not model.
     std::shared_ptr<const DocumentSource> source;
 

@@ -174,8 +174,14 @@ void units(Session& session, const Arguments& args) {
 void save(Session& session, const Arguments& args) {
     expectArguments(args, 1, 1, "save FILE.svg");
     doc::Document& document = currentDocument(session);
-    if (auto error = svg::exportSvgFile(document, args[0])) throw ScriptError(error->text());
+    bool picturesEmbedded = false;
+    if (auto error = svg::exportSvgFile(document, args[0], &picturesEmbedded))
+        throw ScriptError(error->text());
     document.filePath = args[0];
+    if (picturesEmbedded)
+        session.log({{"ev", "pictures-embedded"},
+                     {"file", QString::fromStdString(args[0])},
+                     {"text", "pictures outside the new folder were embedded in the file"}});
 }
 
 void close(Session& session, const Arguments& args) {

@@ -3,6 +3,7 @@
 #include "host/svg/svg_fresh_writer.h"
 
 #include "host/svg/svg_geometry.h"
+#include "host/svg/svg_image.h"
 #include "host/svg/svg_names.h"
 #include "host/svg/svg_page.h"
 #include "host/svg/svg_paint.h"
@@ -94,9 +95,11 @@ class Exporter {
   public:
     // Onto `external` (with its ids in use) for art written into a drawing kept from its file.
     explicit Exporter(const doc::Document& document, QXmlStreamWriter* external = nullptr,
-                      std::unordered_set<std::string>* usedIds = nullptr)
+                      std::unordered_set<std::string>* usedIds = nullptr,
+                      PictureRelink* relink = nullptr)
         : doc_(document), own_(&out_), writer_(external ? *external : own_),
-          usedIds_(usedIds ? *usedIds : ownIds_), inlineFrames_(external != nullptr) {
+          usedIds_(usedIds ? *usedIds : ownIds_), inlineFrames_(external != nullptr),
+          relink_(relink) {
         const doc::ArtRect rect = doc_.documentRect();
         width_ = std::max(rect.width(), 1.0f);
         height_ = std::max(rect.height(), 1.0f);
@@ -315,7 +318,8 @@ class Exporter {
         writer_.writeAttribute("transform", q(transform + ")"));
         const std::string style = (art.has(doc::attr::Hidden) ? ";display:none" : "") + appearance;
         if (!style.empty()) writer_.writeAttribute("style", q(style.substr(1)));
-        writer_.writeAttribute(ns::kXlink, "href", q(*picture.href));
+        writer_.writeAttribute(ns::kXlink, "href",
+                               q(relink_ ? relink_->href(*picture.href) : *picture.href));
     }
 
     void writePathAttributes(const Art& art, const std::string& appearance = {}) {
@@ -509,6 +513,7 @@ class Exporter {
     std::unordered_set<std::string>& usedIds_;
     std::unordered_map<const Art*, std::string> frameIds_;
     bool inlineFrames_ = false;
+    PictureRelink* relink_ = nullptr;
 };
 
 } // namespace
@@ -518,8 +523,8 @@ struct FreshArtWriter::Impl {
 };
 
 FreshArtWriter::FreshArtWriter(const doc::Document& document, QXmlStreamWriter& writer,
-                               std::unordered_set<std::string>& usedIds)
-    : impl_(new Impl{Exporter(document, &writer, &usedIds)}) {}
+                               std::unordered_set<std::string>& usedIds, PictureRelink* relink)
+    : impl_(new Impl{Exporter(document, &writer, &usedIds, relink)}) {}
 
 FreshArtWriter::~FreshArtWriter() = default;
 
@@ -551,14 +556,23 @@ std::string FreshArtWriter::freshId(const std::string& stem) {
     return impl_->exporter.freshId(stem);
 }
 
-std::string exportSvg(const doc::Document& document) {
+std::string exportSvg(const doc::Document& document, PictureRelink* relink) {
     if (auto* source = dynamic_cast<const SvgSource*>(document.source.get()))
-        return writeOverSource(document, *source);
-    return Exporter(document).run();
+        return writeOverSource(document, *source, relink);
+    return Exporter(document, nullptr, nullptr, relink).run();
 }
 
-std::optional<SvgError> exportSvgFile(const doc::Document& document, const std::string& path) {
-    const std::string text = exportSvg(document);
+std::optional<SvgError> exportSvgFile(const doc::Document& document, const std::string& path,
+                                      bool* picturesEmbedded) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path savedTo = fs::absolute(path, ec).parent_path();
+    std::optional<PictureRelink> relink;
+    if (!document.picturesFolder.empty() &&
+        fs::weakly_canonical(document.picturesFolder, ec) != fs::weakly_canonical(savedTo, ec))
+        relink.emplace(document.picturesFolder, savedTo);
+    const std::string text = exportSvg(document, relink ? &*relink : nullptr);
+    if (picturesEmbedded) *picturesEmbedded = relink && relink->embeddedAny();
     QSaveFile file(q(path));
     if (!file.open(QIODevice::WriteOnly))
         return SvgError{path, 0, 0, "cannot be written: " + file.errorString().toStdString()};

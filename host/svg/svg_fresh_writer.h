@@ -16,11 +16,13 @@ class QXmlStreamWriter;
 
 namespace gw::svg {
 
+class PictureRelink;
+
 class FreshArtWriter {
   public:
     // Ids it makes up avoid `usedIds`, and are added to it.
     FreshArtWriter(const doc::Document& document, QXmlStreamWriter& writer,
-                   std::unordered_set<std::string>& usedIds);
+                   std::unordered_set<std::string>& usedIds, PictureRelink* relink);
     ~FreshArtWriter();
 
     // In the user space that `ctm` maps to artwork.
@@ -40,6 +42,7 @@ class FreshArtWriter {
 };
 
 // The drawing as its file had it, with what the person changed, added or removed rewritten.
-std::string writeOverSource(const doc::Document& document, const SvgSource& source);
+std::string writeOverSource(const doc::Document& document, const SvgSource& source,
+                            PictureRelink* relink);
 
 } // namespace gw::svg

@@ -114,7 +114,8 @@ bool isInside(const fs::path& path, const fs::path& folder) {
     return true;
 }
 
-Loaded loadFile(std::string_view href, const fs::path& folder, std::int64_t maxPixels) {
+// The file a relative or file: href names inside `folder`, canonical, or why it is not read.
+std::variant<fs::path, ImageRefusal> pictureFile(std::string_view href, const fs::path& folder) {
     const QUrl url(QString::fromUtf8(href.data(), qsizetype(href.size())));
     const QString scheme = url.scheme().toLower();
     if (!scheme.isEmpty() && scheme != "file")
@@ -140,11 +141,23 @@ Loaded loadFile(std::string_view href, const fs::path& folder, std::int64_t maxP
     if (fs::file_size(target, ec) > kMaxImageFileBytes)
         return refusal(quoted(href) + " is larger than " +
                        std::to_string(kMaxImageFileBytes >> 20) + " MiB and is not read");
+    return target;
+}
+
+std::optional<std::string> fileBytes(const fs::path& target) {
     std::ifstream in(target, std::ios::binary);
-    if (!in) return refusal(quoted(href) + " cannot be opened for reading");
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    if (in.bad()) return refusal(quoted(href) + " could not be read");
-    return decode(QByteArray(bytes.data(), qsizetype(bytes.size())), href, maxPixels);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+Loaded loadFile(std::string_view href, const fs::path& folder, std::int64_t maxPixels) {
+    auto file = pictureFile(href, folder);
+    if (auto* refused = std::get_if<ImageRefusal>(&file)) return std::move(*refused);
+    const auto bytes = fileBytes(std::get<fs::path>(file));
+    if (!bytes) return refusal(quoted(href) + " could not be read");
+    return decode(QByteArray(bytes->data(), qsizetype(bytes->size())), href, maxPixels);
 }
 
 } // namespace
@@ -190,6 +203,38 @@ Loaded loadImage(std::string_view href, const fs::path& folder, std::int64_t max
     if (href.empty()) return refusal("the image names no picture");
     if (startsWithNoCase(href, "data:")) return loadData(href, maxPixels);
     return loadFile(href, folder, maxPixels);
+}
+
+PictureRelink::PictureRelink(fs::path readFrom, fs::path savedTo)
+    : readFrom_(std::move(readFrom)), savedTo_(std::move(savedTo)) {}
+
+std::string PictureRelink::href(const std::string& written) {
+    if (auto it = done_.find(written); it != done_.end()) return it->second;
+    std::string relinked = written;
+    const std::string_view trimmed = trim(written);
+    if (!trimmed.empty() && !startsWithNoCase(trimmed, "data:")) {
+        const auto file = pictureFile(trimmed, readFrom_);
+        std::error_code ec;
+        const fs::path to = fs::canonical(savedTo_, ec);
+        if (const fs::path* target = std::get_if<fs::path>(&file); target && !ec) {
+            if (isInside(*target, to)) {
+                relinked =
+                    QUrl::toPercentEncoding(
+                        QString::fromStdString(target->lexically_relative(to).generic_string()),
+                        "/")
+                        .toStdString();
+            } else if (const auto bytes = fileBytes(*target)) {
+                const QByteArray data(bytes->data(), qsizetype(bytes->size()));
+                if (const char* format = formatOf(data)) {
+                    relinked = std::string("data:image/") + format + ";base64," +
+                               data.toBase64().toStdString();
+                    embeddedAny_ = true;
+                }
+            }
+        }
+    }
+    done_.emplace(written, relinked);
+    return relinked;
 }
 
 } // namespace gw::svg

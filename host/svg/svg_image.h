@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -50,5 +52,20 @@ struct SvgPicture {
 std::variant<std::shared_ptr<const doc::Raster>, SvgPicture, ImageRefusal>
 loadImage(std::string_view href, const std::filesystem::path& folder,
           std::int64_t maxPixels = kMaxShownPixels);
+
+// Hrefs of pictures read from one folder, as a drawing saved into another must write them so the
+// same files show: a path from the new folder when the file lies inside it, else the file's bytes
+// as a data: URI. Hrefs that were refused, and data: URIs, stay as written.
+class PictureRelink {
+  public:
+    PictureRelink(std::filesystem::path readFrom, std::filesystem::path savedTo);
+    std::string href(const std::string& written);
+    bool embeddedAny() const { return embeddedAny_; }
+
+  private:
+    std::filesystem::path readFrom_, savedTo_;
+    std::map<std::string, std::string> done_; // a drawing is written twice when it declares ours
+    bool embeddedAny_ = false;
+};
 
 } // namespace gw::svg

@@ -1391,9 +1391,12 @@ ImportResult importSvgFile(const std::string& path, doc::PageOrigin origin) {
     std::vector<XmlWarning> xmlWarnings;
     auto xml = readXml(bytes, path, &xmlWarnings);
     std::string().swap(bytes); // the tree holds all the file says; its text would add to the peak
-    ImportResult result = importTree(std::move(xml), xmlWarnings, path, origin,
-                                     std::filesystem::absolute(path, ec).parent_path());
-    if (result.document) result.document->filePath = path;
+    const std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
+    ImportResult result = importTree(std::move(xml), xmlWarnings, path, origin, folder);
+    if (result.document) {
+        result.document->filePath = path;
+        result.document->picturesFolder = folder.string();
+    }
     return result;
 }
 

@@ -2,6 +2,7 @@
 // and only art the person changed, added or removed is rewritten, in its place.
 
 #include "host/svg/svg_fresh_writer.h"
+#include "host/svg/svg_image.h"
 #include "host/svg/svg_names.h"
 #include "host/svg/svg_page.h"
 #include "host/svg/svg_paint.h"
@@ -118,9 +119,10 @@ class Attributes {
 
 class SourceWriter {
   public:
-    SourceWriter(const doc::Document& document, const SvgSource& source, bool declareOurs)
-        : doc_(document), source_(source), writer_(&out_), fresh_(document, writer_, usedIds_),
-          declareOurs_(declareOurs) {
+    SourceWriter(const doc::Document& document, const SvgSource& source, bool declareOurs,
+                 PictureRelink* relink)
+        : doc_(document), source_(source), writer_(&out_),
+          fresh_(document, writer_, usedIds_, relink), declareOurs_(declareOurs), relink_(relink) {
         document.forEachArt([&](Art* art) {
             live_[art->key()] = art;
             if (!art->svgId().empty()) usedIds_.insert(art->svgId());
@@ -642,7 +644,9 @@ class SourceWriter {
                       bool children) {
         writer_.writeStartElement(q(name));
         declareNamespaces(e);
-        a.write(writer_);
+        Attributes relinked = a;
+        relinkPicture(e, relinked);
+        relinked.write(writer_);
         for (const XmlNode& node : e.children)
             if (!node.element || children) writeNode(node, false);
         endElement(e);
@@ -650,9 +654,17 @@ class SourceWriter {
 
     // ---- the file's own nodes, as they were ----------------------------------------------------
 
+    void relinkPicture(const XmlElement& e, Attributes& a) const {
+        if (!relink_ || !e.is("image")) return;
+        for (std::string_view uri : {std::string_view(ns::kXlink), std::string_view()})
+            if (std::string* href = a.find(uri, "href")) *href = relink_->href(*href);
+    }
+
     void writeElement(const XmlElement& e) {
         startElement(e);
-        Attributes(e, scope_).write(writer_);
+        Attributes a(e, scope_);
+        relinkPicture(e, a);
+        a.write(writer_);
         for (const XmlNode& child : e.children) {
             // Our settings are written anew when they changed.
             if (resourcesChanged_ && child.element && child.element->prefix == "gw" &&
@@ -720,17 +732,19 @@ class SourceWriter {
     bool declareOurs_ = false;
     bool resourcesChanged_ = false;
     bool wroteOurs_ = false;
+    PictureRelink* relink_ = nullptr;
 };
 
 } // namespace
 
-std::string writeOverSource(const doc::Document& document, const SvgSource& source) {
+std::string writeOverSource(const doc::Document& document, const SvgSource& source,
+                            PictureRelink* relink) {
     // Our namespaces are declared on the root only when something of ours is written.
-    SourceWriter plain(document, source, false);
+    SourceWriter plain(document, source, false, relink);
     plain.indexLinks();
     std::string text = plain.run();
     if (!plain.wroteOurs()) return text;
-    SourceWriter declaring(document, source, true);
+    SourceWriter declaring(document, source, true, relink);
     declaring.indexLinks();
     return declaring.run();
 }

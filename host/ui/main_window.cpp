@@ -281,7 +281,8 @@ bool MainWindow::closeDocument() {
 bool MainWindow::saveTo(const QString& path) {
     doc::Document* document = canvas_->document();
     if (!document) return false;
-    if (auto error = svg::exportSvgFile(*document, path.toStdString())) {
+    bool picturesEmbedded = false;
+    if (auto error = svg::exportSvgFile(*document, path.toStdString(), &picturesEmbedded)) {
         showError(tr("Cannot save the drawing"), QString::fromStdString(error->text()));
         return false;
     }
@@ -289,7 +290,11 @@ bool MainWindow::saveTo(const QString& path) {
     savedContentState_ = document->contentState();
     recent_.add(path);
     refreshTitle();
-    statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), 4000);
+    const QString saved = tr("Saved %1").arg(QFileInfo(path).fileName());
+    // Pictures from outside the new folder went into the file itself.
+    statusBar()->showMessage(
+        picturesEmbedded ? saved + tr("; pictures outside its folder were embedded") : saved,
+        picturesEmbedded ? 8000 : 4000);
     return true;
 }
 

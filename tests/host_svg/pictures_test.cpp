@@ -234,5 +234,57 @@ TEST(Pictures, AMovedPictureStaysAPictureOnSave) {
     EXPECT_NEAR(a.y, b.y, 1e-3);
 }
 
+// Saved into another folder, a picture read from a file still shows when the drawing reopens
+// there: linked from the new folder when inside it, else embedded; the same folder changes nothing.
+TEST(Pictures, SavedElsewhereThePicturesStillShow) {
+    const struct {
+        const char* href;
+        const char* folder;  // saved into, from the folders' root
+        const char* written; // the href written, "data:" for an embedded one
+        bool shown;
+    } cases[] = {
+        {"art/inside.png", "drawing", "art/inside.png", true},
+        {"art/inside.png", "drawing/art", "inside.png", true},
+        {"./art/inside.png", "drawing/art/deeper", "data:image/png;base64,", true},
+        {"art/inside.png", "sibling", "data:image/png;base64,", true},
+        {"http://example.com/a.png", "sibling", "http://example.com/a.png", false},
+        {"../outside.png", "", "../outside.png", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.href) + " into " + c.folder);
+        const Folders folders;
+        ImportResult result = folders.open(imageWith(c.href));
+        ASSERT_TRUE(result.document);
+        doc::Document& document = *result.document;
+        const std::string unchanged = exportSvg(document);
+        const fs::path target = folders.root / c.folder / "saved.svg";
+        fs::create_directories(target.parent_path());
+        bool embedded = false;
+        ASSERT_FALSE(exportSvgFile(document, target.string(), &embedded));
+        std::ifstream in(target, std::ios::binary);
+        const std::string saved((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(saved.find(std::string("href=\"") + c.written), std::string::npos) << saved;
+        EXPECT_EQ(embedded, std::string_view(c.written).starts_with("data:"));
+        if (std::string_view(c.folder) == "drawing") {
+            EXPECT_EQ(saved, unchanged);
+        }
+
+        // Saved there again, as File > Save does after Save As, it still reads the same.
+        document.filePath = target.string();
+        ASSERT_FALSE(exportSvgFile(document, target.string()));
+        std::ifstream again(target, std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), saved);
+
+        ImportResult reread = importSvgFile(target.string());
+        ASSERT_TRUE(reread.document);
+        doc::Art* art = reread.document->findById("pic");
+        EXPECT_EQ(art && art->appearance().picture, c.shown);
+        if (c.shown && art) {
+            EXPECT_TRUE(reread.warnings.empty());
+            EXPECT_EQ(art->appearance().picture->raster->width, 4);
+        }
+    }
+}
+
 } // namespace
 } // namespace gw::svg
