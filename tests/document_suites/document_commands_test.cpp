@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 
@@ -38,6 +41,40 @@ TEST(DocumentCommandsTest, SnapshotShowsTheArtworkInTheView) {
     EXPECT_EQ(at(75, 25), QColor(Qt::white)); // hidden art is not painted
     EXPECT_EQ(at(50, 50), QColor(Qt::black));
     EXPECT_EQ(at(-5, -5), QColor(204, 204, 204)); // the pasteboard around the page
+}
+
+// Saved into another folder, a picture from beside the drawing goes into the file, and the log
+// says so once; saved beside it again, nothing is embedded.
+TEST(DocumentCommandsTest, SavingElsewhereEmbedsPicturesAndSaysSo) {
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const std::string drawing = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100pt" )"
+                                R"(height="100pt" viewBox="0 0 100 100">
+  <image id="a" x="0" y="0" width="10" height="10" href="pic.png"/>
+  <image id="b" x="20" y="0" width="10" height="10" href="pic.png"/>
+</svg>
+)";
+    const SessionRun run = RunSession("start\nopen art/d.svg\nsave other/d.svg\n"
+                                      "save art/e.svg\nquit\n",
+                                      {.files = {{"art/d.svg", drawing},
+                                                 {"art/pic.png", png.toStdString()},
+                                                 {"other/notes.txt", ""}}});
+    ASSERT_EQ(run.exitCode, 0) << run.describe();
+    const QList<QJsonObject> embedded = run.events("pictures-embedded");
+    ASSERT_EQ(embedded.size(), 1) << run.describe();
+    EXPECT_EQ(Text(embedded[0], "file"), "other/d.svg");
+    auto read = [&](const char* name) {
+        std::ifstream in(run.workingFolder / name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const std::string elsewhere = read("other/d.svg");
+    EXPECT_EQ(elsewhere.find("href=\"pic.png\""), std::string::npos) << elsewhere;
+    EXPECT_NE(elsewhere.find("data:image/png;base64,"), std::string::npos);
+    EXPECT_NE(read("art/e.svg").find("href=\"pic.png\""), std::string::npos);
 }
 
 TEST(DocumentCommandsTest, ABadDrawingStopsTheRunWithWhereAndWhat) {

@@ -15,6 +15,7 @@ namespace gw::test {
 namespace {
 
 void WriteFile(const std::filesystem::path& path, const std::string& content) {
+    std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
     out << content;
 }
