@@ -107,9 +107,13 @@ struct DocumentResources {
     bool operator==(const DocumentResources&) const = default;
 };
 
-// Opaque here; the file format that made the document fills it in.
+// Opaque here; the file format that made the document fills it in. The document tells it
+// before art changes, so it can keep what it needs of the art as read only for changed art.
 struct DocumentSource {
     virtual ~DocumentSource() = default;
+    virtual void beforeContentChange(const Art& art) const { (void)art; }
+    // Children are about to be added to, removed from or reordered in `parent`.
+    virtual void beforeChildrenChange(const Art& parent) const { (void)parent; }
 };
 
 // How deep art may stand below its layer group, owned parts counted. Deeper creation and moves

@@ -77,6 +77,7 @@ void DocumentEdit::setLive(Document& d, Art* art, bool live) {
 }
 
 void DocumentEdit::attach(Document& d, Art* parent, std::size_t index, std::unique_ptr<Art> art) {
+    if (d.source) d.source->beforeChildrenChange(*parent);
     Art* raw = art.get();
     raw->parent_ = parent;
     auto& siblings = parent->children_;
@@ -88,6 +89,7 @@ void DocumentEdit::attach(Document& d, Art* parent, std::size_t index, std::uniq
 }
 
 std::unique_ptr<Art> DocumentEdit::detach(Document& d, Art* art) {
+    if (d.source) d.source->beforeChildrenChange(*art->parent_);
     notifySubtree(d, ChangeKind::Removed, art);
     setLive(d, art, false);
     auto& siblings = art->parent_->children_;

@@ -80,6 +80,7 @@ struct DocumentEdit {
 
     // Records the node's content, lets change() edit it, tells the listeners.
     template <class Change> static void modify(Document& d, Art* art, Change change) {
+        if (d.source) d.source->beforeContentChange(*art);
         if (recording(d))
             record(d, ChangedArt{art, art->content_});
         else

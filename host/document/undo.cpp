@@ -51,6 +51,7 @@ UndoRecord DocumentEdit::revert(Document& d, UndoRecord& record) {
                 attach(d, r.oldParent, r.oldIndex, std::move(owned));
                 return back;
             } else if constexpr (std::is_same_v<R, ChangedArt>) {
+                if (d.source) d.source->beforeContentChange(*r.art);
                 if (r.art->content_.attributes != r.before.attributes) ++d.matchVersion_;
                 std::swap(r.art->content_, r.before);
                 notify(d, ChangeKind::Modified, r.art);

@@ -208,21 +208,21 @@ class Importer {
         l.element = &e;
         l.parentKey = parent ? parent->key() : 0;
         l.ctm = inner.ctm;
-        linked_.emplace_back(art, container);
+        l.container = container;
+        linked_.push_back(art);
     }
 
     // Elements left out are no art: the writer puts them back as they were.
     void unlinkSince(std::size_t count) {
         for (std::size_t i = count; i < linked_.size(); ++i)
-            links_.erase(linked_[i].first->key());
+            links_.erase(linked_[i]->key());
         linked_.resize(count);
     }
 
     std::shared_ptr<const SvgSource> keepSource(XmlDocument xml) {
         auto source = std::make_shared<SvgSource>();
-        for (auto [art, container] : linked_)
-            links_[art->key()].imported = linkedContents(*art, container);
         source->links = std::move(links_);
+        source->layerTitles = std::move(layerTitles_);
         source->looseLayers = std::move(looseLayers_);
         source->page = page_;
         source->resources = doc_->resources();
@@ -443,7 +443,7 @@ class Importer {
         doc::Layer* layer = doc_->insertLayer(nullptr, Placement::AboveAll, title);
         doc_->setAppearance(layer->group(), appearanceOf(e, style, inner, nullptr, {}));
         link(layer->group(), e, inner, nullptr, true);
-        links_[layer->group()->key()].layerTitle = title;
+        layerTitles_[layer->group()->key()] = title;
         doc_->setSvgId(layer->group(), attributeOr(e, "id"));
         doc_->setLayerEditable(layer, !isLocked(e));
         doc_->setLayerVisible(layer, !(style.displayNone || style.visibilityHiddenHere));
@@ -1323,7 +1323,8 @@ class Importer {
     std::size_t elements_ = 0, uses_ = 0;
     std::unordered_map<uint64_t, SourceLink> links_;
     std::unordered_map<uint64_t, std::string> looseLayers_;
-    std::vector<std::pair<const Art*, bool>> linked_; // and whether each is a container
+    std::unordered_map<uint64_t, std::string> layerTitles_;
+    std::vector<const Art*> linked_;
     std::unordered_set<std::string> unpaintedNamed_;
 };
 

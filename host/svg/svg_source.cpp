@@ -132,6 +132,34 @@ std::vector<doc::ArtContent> linkedContents(const doc::Art& art, bool container)
     return out;
 }
 
+const std::vector<doc::ArtContent>* SvgSource::asRead(uint64_t key) const {
+    auto it = asRead_.find(key);
+    return it == asRead_.end() ? nullptr : &it->second;
+}
+
+void SvgSource::keepAsRead(const doc::Art& art, const SourceLink& link) const {
+    if (!asRead_.contains(art.key()))
+        asRead_.emplace(art.key(), linkedContents(art, link.container));
+}
+
+void SvgSource::beforeContentChange(const doc::Art& art) const {
+    // The art's own link, its plug-in art's when it is a result group, and every link that
+    // holds it whole.
+    for (const doc::Art* at = &art; at; at = at->parent()) {
+        auto it = links.find(at->key());
+        if (it == links.end()) continue;
+        if (at == &art || !it->second.container || at->resultGroup() == &art)
+            keepAsRead(*at, it->second);
+    }
+}
+
+void SvgSource::beforeChildrenChange(const doc::Art& parent) const {
+    for (const doc::Art* at = &parent; at; at = at->parent()) {
+        auto it = links.find(at->key());
+        if (it != links.end() && !it->second.container) keepAsRead(*at, it->second);
+    }
+}
+
 bool isMarkedLayer(const XmlElement& e) {
     const std::string* mode = e.attribute("inkscape:groupmode");
     return e.is("g") && mode && *mode == "layer";

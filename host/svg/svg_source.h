@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -20,18 +21,31 @@ struct SourceLink {
     const XmlElement* element = nullptr;
     uint64_t parentKey = 0; // the art that the element's parent became
     Geom::Affine ctm;       // the element's user space (its own transform applied) to artwork
-    // What the art and the parts it owns held after reading; containers hold only their own.
-    std::vector<doc::ArtContent> imported;
-    std::string layerTitle; // a layer's title as read
+    // A container's link covers its own content (and its result group's); any other's, all it
+    // holds.
+    bool container = false;
 };
 
 struct SvgSource : doc::DocumentSource {
     XmlDocument xml;
     Page page;
-    doc::DocumentResources resources;               // as read
-    std::unordered_map<uint64_t, SourceLink> links; // by art key
+    doc::DocumentResources resources;                      // as read
+    std::unordered_map<uint64_t, SourceLink> links;        // by art key
+    std::unordered_map<uint64_t, std::string> layerTitles; // as read, by the layer group's key
     // Layers made for top-level art outside any layer group: their title as made, by key.
     std::unordered_map<uint64_t, std::string> looseLayers;
+
+    // What the linked art held when it was read, if it has changed since; null for art that
+    // is still as read.
+    const std::vector<doc::ArtContent>* asRead(uint64_t key) const;
+
+    void beforeContentChange(const doc::Art& art) const override;
+    void beforeChildrenChange(const doc::Art& parent) const override;
+
+  private:
+    void keepAsRead(const doc::Art& art, const SourceLink& link) const;
+    // Kept only once art changes: most art of a large drawing never does.
+    mutable std::unordered_map<uint64_t, std::vector<doc::ArtContent>> asRead_;
 };
 
 // What a link compares: the art's own content, plus what it holds when it is no container.

@@ -31,9 +31,6 @@ QString q(std::string_view text) {
 constexpr std::string_view kGeometryAttributes[] = {"x",  "y",  "width", "height", "rx",
                                                     "ry", "cx", "cy",    "r",      "x1",
                                                     "y1", "x2", "y2",    "points", "d"};
-bool isContainer(const XmlElement& e) {
-    return e.is("g") || e.is("a") || e.is("switch") || e.is("svg") || e.is("symbol");
-}
 
 // An element's attributes as they will be written, changed in place where the art changed.
 class Attributes {
@@ -434,15 +431,13 @@ class SourceWriter {
     // An element that became art: as it was when the art is as it was read.
     void writeLinked(const XmlElement& e, const Art& art) {
         const SourceLink& link = source_.links.at(art.key());
-        // Our own plug-in art groups hold their art like any group; a <use> holds copies.
-        const bool container =
-            isContainer(e) && (art.type() == doc::ArtType::Group || e.attribute("gw:plugin-art"));
-        const auto now = linkedContents(art, container);
-        if (container) {
-            const bool changed = now != link.imported;
+        // Art never changed since it was read has nothing kept as read.
+        const std::vector<doc::ArtContent>* was = source_.asRead(art.key());
+        if (link.container) {
+            const bool changed = was && linkedContents(art, true) != *was;
             startElement(e);
             Attributes attributes(e, scope_);
-            if (changed) patchCommon(attributes, art, link);
+            if (changed) patchCommon(attributes, art, was->front());
             attributes.write(writer_);
             const Art* parent = art.resultGroup() ? art.resultGroup() : &art;
             std::size_t next = 0;
@@ -463,21 +458,22 @@ class SourceWriter {
             endElement(e);
             return;
         }
-        if (now == link.imported) {
+        const auto now = was ? linkedContents(art, false) : std::vector<doc::ArtContent>();
+        if (!was || now == *was) {
             writeElement(e);
             return;
         }
         wroteOurs_ = true;
         if (e.is("image")) {
-            writePatchedImage(e, art, link);
+            writePatchedImage(e, art, link, *was);
             return;
         }
         // Art only moved, hidden, locked or renamed keeps its element, and what it refers to
         // in its user space (clip paths, masks, patterns, gradients) moves along.
-        if (const auto delta = movedBy(link.imported, now))
-            if (writeMoved(e, art, link, *delta)) return;
+        if (const auto delta = movedBy(*was, now))
+            if (writeMoved(e, art, link, was->front(), *delta)) return;
         if (art.type() == doc::ArtType::Path || art.type() == doc::ArtType::CompoundPath) {
-            writePatchedShape(e, art, link, now);
+            writePatchedShape(e, art, link, *was, now);
             return;
         }
         // Text and <use> copies changed otherwise are written anew where they stand.
@@ -487,9 +483,9 @@ class SourceWriter {
     // The move as a translation in front of the element's own transform, in its parent's
     // user space; false when that space cannot be told from the element's.
     bool writeMoved(const XmlElement& e, const Art& art, const SourceLink& link,
-                    Geom::Point delta) {
+                    const doc::ArtContent& was, Geom::Point delta) {
         Attributes a(e, scope_);
-        patchCommon(a, art, link);
+        patchCommon(a, art, was);
         if (delta != Geom::Point(0, 0)) {
             const std::string* written = e.attribute("transform");
             const auto own = written ? parseTransform(*written) : Geom::Affine(Geom::identity());
@@ -514,10 +510,10 @@ class SourceWriter {
         return true;
     }
 
-    void patchCommon(Attributes& a, const Art& art, const SourceLink& link) {
-        const doc::ArtContent& was = link.imported.front();
+    void patchCommon(Attributes& a, const Art& art, const doc::ArtContent& was) {
         if (art.isLayerGroup()) {
-            if (art.layer()->title() != link.layerTitle)
+            const auto title = source_.layerTitles.find(art.key());
+            if (title == source_.layerTitles.end() || art.layer()->title() != title->second)
                 a.set(ns::kInkscape, "label", art.layer()->title());
         } else if (art.name() != was.name) {
             if (art.name().empty())
@@ -540,11 +536,12 @@ class SourceWriter {
     // A changed path, rect, circle and the like stays where it is, with the attributes it had;
     // a changed outline becomes path data in the element's own user space.
     void writePatchedShape(const XmlElement& e, const Art& art, const SourceLink& link,
+                           const std::vector<doc::ArtContent>& asRead,
                            const std::vector<doc::ArtContent>& now) {
-        const doc::ArtContent& was = link.imported.front();
-        bool outlineChanged = now.size() != link.imported.size();
+        const doc::ArtContent& was = asRead.front();
+        bool outlineChanged = now.size() != asRead.size();
         for (std::size_t i = 0; !outlineChanged && i < now.size(); ++i)
-            outlineChanged = !(now[i].path == link.imported[i].path);
+            outlineChanged = !(now[i].path == asRead[i].path);
         std::string name = e.qualifiedName;
         Attributes a(e, scope_);
         if (outlineChanged) {
@@ -608,14 +605,15 @@ class SourceWriter {
         }
         if (!movedFill.empty()) a.restyle("fill", "fill:url(#" + movedFill + ")");
         if (!movedStroke.empty()) a.restyle("stroke", "stroke:url(#" + movedStroke + ")");
-        patchCommon(a, art, link);
+        patchCommon(a, art, was);
         writePatched(e, name, a, !outlineChanged);
     }
 
     // A picture keeps its element: a frame moved, turned or scaled adds that to its transform.
-    void writePatchedImage(const XmlElement& e, const Art& art, const SourceLink& link) {
+    void writePatchedImage(const XmlElement& e, const Art& art, const SourceLink& link,
+                           const std::vector<doc::ArtContent>& asRead) {
         Attributes a(e, scope_);
-        const auto& was = link.imported.front().path.anchors;
+        const auto& was = asRead.front().path.anchors;
         const auto& now = art.anchors();
         auto frame = [](const std::vector<doc::Anchor>& corners) {
             auto at = [&](int i) { return Geom::Point(corners[i].point.x, corners[i].point.y); };
@@ -636,7 +634,7 @@ class SourceWriter {
                 a.set("", "transform", text + ")");
             }
         }
-        patchCommon(a, art, link);
+        patchCommon(a, art, asRead.front());
         writePatched(e, e.qualifiedName, a, true);
     }
 
