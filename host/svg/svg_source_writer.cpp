@@ -434,10 +434,10 @@ class SourceWriter {
         // Art never changed since it was read has nothing kept as read.
         const std::vector<doc::ArtContent>* was = source_.asRead(art.key());
         if (link.container) {
-            const bool changed = was && linkedContents(art, true) != *was;
+            const bool changed = retitled(art) || (was && linkedContents(art, true) != *was);
             startElement(e);
             Attributes attributes(e, scope_);
-            if (changed) patchCommon(attributes, art, was->front());
+            if (changed) patchCommon(attributes, art, was ? was->front() : art.content());
             attributes.write(writer_);
             const Art* parent = art.resultGroup() ? art.resultGroup() : &art;
             std::size_t next = 0;
@@ -510,11 +510,16 @@ class SourceWriter {
         return true;
     }
 
+    // A layer's title lives in the layer, not in its group's content.
+    bool retitled(const Art& art) const {
+        if (!art.isLayerGroup()) return false;
+        const auto title = source_.layerTitles.find(art.key());
+        return title == source_.layerTitles.end() || art.layer()->title() != title->second;
+    }
+
     void patchCommon(Attributes& a, const Art& art, const doc::ArtContent& was) {
         if (art.isLayerGroup()) {
-            const auto title = source_.layerTitles.find(art.key());
-            if (title == source_.layerTitles.end() || art.layer()->title() != title->second)
-                a.set(ns::kInkscape, "label", art.layer()->title());
+            if (retitled(art)) a.set(ns::kInkscape, "label", art.layer()->title());
         } else if (art.name() != was.name) {
             if (art.name().empty())
                 a.remove(ns::kInkscape, "label");

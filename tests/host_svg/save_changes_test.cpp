@@ -254,6 +254,23 @@ TEST(SvgSaveChanges, ANewLayerKeepsTheDrawingsWayOfMarkingLayers) {
     EXPECT_EQ(again->layers()[2]->group()->children().size(), 1u);
 }
 
+// A layer renamed and nothing else: its title is the layer's, not its art's, and was lost.
+TEST(SvgSaveChanges, ARenamedLayerIsSavedWithItsNewTitle) {
+    for (const char* layer : {R"~(<g id="one" inkscape:groupmode="layer" inkscape:label="One">)~",
+                              R"~(<g id="one">)~"}) {
+        auto document =
+            load(testing::drawing(std::string(layer) + R"~(<path id="p" d="M0 0 L1 1"/></g>)~"));
+        ASSERT_TRUE(document);
+        document->setLayerTitle(document->layers()[0].get(), "Renamed");
+        const std::string saved = exportSvg(*document);
+        auto again = load(saved);
+        ASSERT_TRUE(again);
+        ASSERT_EQ(again->layers().size(), 1u) << saved;
+        EXPECT_EQ(again->layers()[0]->title(), "Renamed") << saved;
+        EXPECT_NE(saved.find(R"~(<path id="p" d="M0 0 L1 1"/>)~"), std::string::npos) << saved;
+    }
+}
+
 // Bring to front, send to back: the saved file has the new order, each element as it was
 // written, and what stood between the elements (spaces, comments, other elements) in place.
 TEST(SvgSaveChanges, ReorderedArtIsWrittenInItsNewOrder) {
