@@ -133,14 +133,15 @@ resizedPageAttributes(const XmlElement& root, const Page& was, const doc::ArtRec
     };
     // A copy of the root's attributes as the reader keys them, to check the result on.
     XmlElement resized;
-    for (auto& [key, index] : root.attributes)
-        resized.addAttribute(key, root.writtenAttributes[index].second);
+    for (std::size_t i = 0; i < root.writtenAttributes.size(); ++i)
+        if (const std::string_view key = root.key(i); !key.empty())
+            resized.addAttribute(std::string(key), root.writtenAttributes[i].second);
     std::vector<std::pair<std::string, std::string>> out;
     auto set = [&](const std::string& name, const std::string& value) {
         out.emplace_back(name, value);
-        for (auto& [key, index] : resized.attributes)
+        for (auto& [key, written] : resized.writtenAttributes)
             if (key == name) {
-                resized.writtenAttributes[index].second = value;
+                written = value;
                 return;
             }
         resized.addAttribute(name, value);

@@ -691,7 +691,8 @@ class SourceWriter {
             if (outsideRoot) writer_.writeCharacters("\n");
             break;
         case XmlNode::Kind::ProcessingInstruction:
-            writer_.writeProcessingInstruction(q(node.target), q(node.text));
+            writer_.writeProcessingInstruction(q(node.instructionTarget()),
+                                               q(node.instructionData()));
             if (outsideRoot) writer_.writeCharacters("\n");
             break;
         case XmlNode::Kind::EntityReference:

@@ -7,15 +7,29 @@
 
 namespace gw::svg {
 
+std::string_view XmlNode::instructionTarget() const {
+    return std::string_view(text).substr(0, text.find(' '));
+}
+
+std::string_view XmlNode::instructionData() const {
+    return std::string_view(text).substr(text.find(' ') + 1);
+}
+
+std::string_view XmlElement::key(std::size_t index) const {
+    for (auto& [other, written] : otherKeys)
+        if (written == index) return other;
+    return writtenAttributes[index].first;
+}
+
 const std::string* XmlElement::attribute(std::string_view key) const {
-    for (auto& [k, index] : attributes)
-        if (k == key) return &writtenAttributes[index].second;
+    if (key.empty()) return nullptr;
+    for (std::size_t i = 0; i < writtenAttributes.size(); ++i)
+        if (this->key(i) == key) return &writtenAttributes[i].second;
     return nullptr;
 }
 
 void XmlElement::addAttribute(std::string key, std::string value) {
-    writtenAttributes.emplace_back(key, std::move(value));
-    attributes.emplace_back(std::move(key), writtenAttributes.size() - 1);
+    writtenAttributes.emplace_back(std::move(key), std::move(value));
 }
 
 namespace {
@@ -31,7 +45,7 @@ std::string utf8(QStringView text) {
     return out;
 }
 
-std::string prefixFor(QStringView uri) {
+std::string_view prefixFor(QStringView uri) {
     if (uri.isEmpty() || uri == QLatin1String(ns::kSvg)) return "";
     if (uri == QLatin1String(ns::kXlink)) return "xlink";
     if (uri == QLatin1String(ns::kInkscape)) return "inkscape";
@@ -178,7 +192,7 @@ std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_
                 warnings->push_back({static_cast<int>(line), static_cast<int>(column),
                                      "entity reference '&" + name +
                                          ";' is not expanded: its declaration is not in the file"});
-            siblings().push_back({XmlNode::Kind::EntityReference, name, {}, nullptr});
+            siblings().push_back({XmlNode::Kind::EntityReference, name, nullptr});
             break;
         }
         case QXmlStreamReader::StartElement: {
@@ -195,17 +209,20 @@ std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_
                                                  d.namespaceUri().toString().toStdString());
             const QXmlStreamAttributes attributes = reader.attributes();
             element->writtenAttributes.reserve(static_cast<std::size_t>(attributes.size()));
-            element->attributes.reserve(static_cast<std::size_t>(attributes.size()));
             for (const QXmlStreamAttribute& a : attributes) {
                 if (a.isDefault()) continue; // from the document type, not written here
                 if (!grow(a.value().size())) break;
-                element->writtenAttributes.emplace_back(utf8(a.qualifiedName()), utf8(a.value()));
-                const std::string prefix = prefixFor(a.namespaceUri());
-                if (prefix == "?") continue;
-                std::string key = prefix.empty() ? "" : prefix + ":";
-                key += utf8(a.name());
-                element->attributes.emplace_back(std::move(key),
-                                                 element->writtenAttributes.size() - 1);
+                std::string written = utf8(a.qualifiedName());
+                const std::string_view prefix = prefixFor(a.namespaceUri());
+                std::string key;
+                if (prefix != "?") {
+                    if (!prefix.empty()) (key = prefix) += ':';
+                    key += utf8(a.name());
+                }
+                if (key != written)
+                    element->otherKeys.emplace_back(std::move(key),
+                                                    element->writtenAttributes.size());
+                element->writtenAttributes.emplace_back(std::move(written), utf8(a.value()));
             }
             if (open.size() >= kMaxXmlDepth)
                 return errorAt(fileName, line, column,
@@ -224,6 +241,7 @@ std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_
             break;
         }
         case QXmlStreamReader::EndElement:
+            open.back()->children.shrink_to_fit(); // no room left for nodes that never come
             open.pop_back();
             break;
         case QXmlStreamReader::Characters: {
@@ -235,17 +253,18 @@ std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_
             if (!children.empty() && children.back().kind == kind)
                 children.back().text += text; // one run, even where the reader splits it
             else
-                children.push_back({kind, std::move(text), {}, nullptr});
+                children.push_back({kind, std::move(text), nullptr});
             break;
         }
         case QXmlStreamReader::Comment:
             siblings().push_back(
-                {XmlNode::Kind::Comment, reader.text().toString().toStdString(), {}, nullptr});
+                {XmlNode::Kind::Comment, reader.text().toString().toStdString(), nullptr});
             break;
         case QXmlStreamReader::ProcessingInstruction:
             siblings().push_back({XmlNode::Kind::ProcessingInstruction,
-                                  reader.processingInstructionData().toString().toStdString(),
-                                  reader.processingInstructionTarget().toString().toStdString(),
+                                  reader.processingInstructionTarget().toString().toStdString() +
+                                      ' ' +
+                                      reader.processingInstructionData().toString().toStdString(),
                                   nullptr});
             break;
         default:

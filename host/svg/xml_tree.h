@@ -5,6 +5,7 @@
 
 #include "host/svg/svg_error.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,25 +17,31 @@ namespace gw::svg {
 struct XmlElement;
 
 struct XmlNode {
-    enum class Kind { Text, CData, Comment, ProcessingInstruction, EntityReference, Element };
+    enum class Kind : std::uint8_t {
+        Text,
+        CData,
+        Comment,
+        ProcessingInstruction,
+        EntityReference,
+        Element
+    };
     Kind kind = Kind::Text;
-    // Text and CDATA: the characters; comment: its text; processing instruction: its data;
-    // entity reference: the entity's name.
+    // Text and CDATA: the characters; comment: its text; processing instruction: its target, a
+    // space and its data (a target holds no space); entity reference: the entity's name.
     std::string text;
-    std::string target; // processing instruction only
     std::unique_ptr<XmlElement> element;
 
     bool isText() const { return kind == Kind::Text || kind == Kind::CData; }
+    // Processing instruction only: one string in every node rather than two.
+    std::string_view instructionTarget() const;
+    std::string_view instructionData() const;
 };
 
 struct XmlElement {
     // Prefix standing for a namespace we know: "" (SVG, or none at all), "xlink", "inkscape",
-    // "sodipodi", "xml", "gw"; "?" for any other namespace.
-    std::string prefix;
+    // "sodipodi", "xml", "gw"; "?" for any other namespace. Always one of these literals.
+    std::string_view prefix;
     std::string name;
-    // The keys the host asks for ("name" or "prefix:name"), each with the index of the written
-    // attribute that holds its value: a value is kept once, however long its path data.
-    std::vector<std::pair<std::string, std::size_t>> attributes;
     std::vector<XmlNode> children;
     int line = 0;
     int column = 0;
@@ -44,8 +51,15 @@ struct XmlElement {
     std::string qualifiedName;
     std::vector<std::pair<std::string, std::string>> namespaces;
     std::vector<std::pair<std::string, std::string>> writtenAttributes;
+    // The host asks for an attribute by its key, "name" or "prefix:name" with a prefix above. A
+    // written attribute's key is its written name, unless it is listed here with the index of
+    // the written attribute: under another key, or under none (an empty key) when its namespace
+    // is not one we know. Most files need no entry, so no key is stored twice.
+    std::vector<std::pair<std::string, std::size_t>> otherKeys;
 
     bool is(std::string_view elementName) const { return prefix.empty() && name == elementName; }
+    // The key of writtenAttributes[index]; empty when the host never asks for it.
+    std::string_view key(std::size_t index) const;
     const std::string* attribute(std::string_view key) const;
     // For an element made in memory: the key is its written name too.
     void addAttribute(std::string key, std::string value);

@@ -63,6 +63,50 @@ TEST(SvgKeepOnSave, NamespaceNamesWithMarkupCharactersAreWrittenEscaped) {
     }
 }
 
+// Every processing instruction, in document order, as "target|data".
+void collectInstructions(const std::vector<XmlNode>& nodes, std::vector<std::string>& out) {
+    for (const XmlNode& node : nodes) {
+        if (node.kind == XmlNode::Kind::ProcessingInstruction)
+            out.push_back(std::string(node.instructionTarget()) + "|" +
+                          std::string(node.instructionData()));
+        if (node.element) collectInstructions(node.element->children, out);
+    }
+}
+
+std::vector<std::string> instructionsOf(const std::string& text) {
+    auto read = readXml(text, "test.svg");
+    auto* tree = std::get_if<XmlDocument>(&read);
+    if (!tree) return {"not read"};
+    std::vector<std::string> out;
+    collectInstructions(tree->prolog, out);
+    collectInstructions(tree->root->children, out);
+    collectInstructions(tree->epilog, out);
+    return out;
+}
+
+// Processing instructions before, inside and after the root, with data and without, are
+// written back where they were.
+TEST(SvgKeepOnSave, ProcessingInstructionsAreWrittenBackAsTheyWere) {
+    const std::string drawing =
+        "<?xml-stylesheet href=\"a.css\" type=\"text/css\"?>\n"
+        R"~(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)~"
+        R"~(<?app one  two="3"?><g id="layer"><?empty?><rect id="r" width="5" height="5"/></g>)~"
+        "</svg>\n<?after x?>";
+    const std::vector<std::string> expected = {"xml-stylesheet|href=\"a.css\" type=\"text/css\"",
+                                               "app|one  two=\"3\"", "empty|", "after|x"};
+    EXPECT_EQ(instructionsOf(drawing), expected);
+    auto document = load(drawing);
+    ASSERT_TRUE(document);
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "a member moved" : "unchanged");
+        if (moved) document->transform(byId(*document, "r"), doc::Matrix::translation(1, 0));
+        const std::string saved = exportSvg(*document);
+        EXPECT_EQ(instructionsOf(saved), expected) << saved;
+        EXPECT_NE(saved.find(R"~(<?app one  two="3"?><g id="layer"><?empty)~"), std::string::npos)
+            << saved;
+    }
+}
+
 // Text beyond ASCII in names, values, content and comments reads as UTF-8 and is written back
 // byte for byte.
 TEST(SvgKeepOnSave, TextBeyondAsciiIsReadAndWrittenBackAsItWas) {
