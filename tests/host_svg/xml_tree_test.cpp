@@ -40,7 +40,9 @@ TEST(XmlTree, AttributesAreFoundByTheirNamespaceNotTheirWrittenPrefix) {
         const XmlElement& root = *tree->root;
         const std::string* value = root.attribute(c.key);
         EXPECT_EQ(value != nullptr, c.found);
-        if (value) EXPECT_EQ(*value, "v");
+        if (value) {
+            EXPECT_EQ(*value, "v");
+        }
         // The written name stays as written, and the attributes after it keep their keys.
         ASSERT_EQ(root.writtenAttributes.size(), 2u);
         EXPECT_EQ(root.writtenAttributes[0].first, c.written);
