@@ -3,6 +3,7 @@
 // through Document so that undo, the live-node set and change listeners stay truthful.
 
 #include "host/document/appearance.h"
+#include "host/document/out_of_line.h"
 #include "host/document/style.h"
 #include "host/document/types.h"
 
@@ -76,17 +77,18 @@ struct TextData {
     bool operator==(const TextData&) const = default;
 };
 
-// Everything of a node except its place in the tree; undo restores it as one value.
+// Everything of a node except its place in the tree; undo restores it as one value. What only
+// some art uses is held out of line, so a plain path does not carry room for it.
 struct ArtContent {
-    std::string name;
-    std::string svgId;
-    uint32_t attributes = 0;
     PathStyle style;
-    PathData path;            // Path only
-    TextData text;            // TextFrame only
-    std::string pluginSource; // PluginArt only: the id of what a <use> referenced
+    PathData path; // Path only
     // Null for plain paint, as most art has; shared, so that undo records stay small.
     std::shared_ptr<const Appearance> appearance;
+    std::string svgId;
+    OutOfLine<std::string> name;
+    OutOfLine<TextData> text;            // TextFrame only
+    OutOfLine<std::string> pluginSource; // PluginArt only: the id of what a <use> referenced
+    uint32_t attributes = 0;
     bool operator==(const ArtContent&) const = default;
 };
 
@@ -116,7 +118,7 @@ class Art {
         return owned_.get() && type_ == ArtType::TextFrame ? owned_.get() : nullptr;
     }
 
-    const std::string& name() const { return content_.name; }
+    const std::string& name() const { return *content_.name; }
     const std::string& svgId() const { return content_.svgId; }
     uint32_t attributes() const { return content_.attributes; }
     bool has(uint32_t attribute) const { return (content_.attributes & attribute) != 0; }
@@ -128,7 +130,8 @@ class Art {
     bool closed() const { return content_.path.closed; }
     std::size_t segmentCount() const; // n-1 open, n closed (0 for fewer than two anchors open)
 
-    const TextData& text() const { return content_.text; }
+    const TextData& text() const { return *content_.text; }
+    const std::string& pluginSource() const { return *content_.pluginSource; }
 
     // Its number among the nodes of every document, given when it first joins one (0 before);
     // never reused, so a key kept past a close finds nothing.
@@ -139,7 +142,6 @@ class Art {
     friend struct DocumentEdit;
     explicit Art(ArtType type) : type_(type) {}
 
-    ArtType type_;
     ArtContent content_;
     Art* parent_ = nullptr;
     std::size_t index_ = 0;
@@ -147,6 +149,7 @@ class Art {
     std::vector<std::unique_ptr<Art>> children_;
     std::unique_ptr<Art> owned_; // result group or frame path
     uint64_t key_ = 0;
+    ArtType type_;
 };
 
 // A layer's state lives in its layer group's attributes: locked = not editable, hidden = not

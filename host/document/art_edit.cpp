@@ -9,7 +9,7 @@ using E = DocumentEdit;
 
 void Document::setName(Art* art, std::string_view name) {
     if (contains(art) && art->name() != name)
-        E::modify(*this, art, [&](ArtContent& c) { c.name = name; });
+        E::modify(*this, art, [&](ArtContent& c) { c.name.edit() = name; });
 }
 
 void Document::setSvgId(Art* art, std::string_view id) {
@@ -165,7 +165,10 @@ void transformNode(Document& d, Art* art, const Matrix& m, double strokeScale) {
     case ArtType::TextFrame:
         // Area text and path text flow in their path; only point text carries its own placement.
         if (art->text().kind == TextKind::Point)
-            E::modify(d, art, [&](ArtContent& c) { c.text.matrix = c.text.matrix.then(m); });
+            E::modify(d, art, [&](ArtContent& c) {
+                Matrix& placement = c.text.edit().matrix;
+                placement = placement.then(m);
+            });
         break;
     default:
         if (scalesStroke)
@@ -193,22 +196,23 @@ bool Document::transform(Art* art, const Matrix& m, double strokeScale) {
 
 void Document::setTextContents(Art* frame, std::string_view utf8) {
     if (contains(frame) && frame->type() == ArtType::TextFrame && frame->text().contents != utf8)
-        E::modify(*this, frame, [&](ArtContent& c) { c.text.contents = utf8; });
+        E::modify(*this, frame, [&](ArtContent& c) { c.text.edit().contents = utf8; });
 }
 
 void Document::setTextData(Art* frame, const TextData& text) {
     if (contains(frame) && frame->type() == ArtType::TextFrame && frame->text() != text)
         E::modify(*this, frame, [&](ArtContent& c) {
-            const TextKind kind = c.text.kind; // the frame path exists or not by kind
-            c.text = text;
-            c.text.kind = kind;
+            TextData& own = c.text.edit();
+            const TextKind kind = own.kind; // the frame path exists or not by kind
+            own = text;
+            own.kind = kind;
         });
 }
 
 void Document::setPluginSource(Art* pluginArt, std::string_view pluginSource) {
     if (contains(pluginArt) && pluginArt->type() == ArtType::PluginArt &&
-        pluginArt->content().pluginSource != pluginSource)
-        E::modify(*this, pluginArt, [&](ArtContent& c) { c.pluginSource = pluginSource; });
+        pluginArt->pluginSource() != pluginSource)
+        E::modify(*this, pluginArt, [&](ArtContent& c) { c.pluginSource.edit() = pluginSource; });
 }
 
 } // namespace gw::doc

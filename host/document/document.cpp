@@ -198,7 +198,7 @@ Art* Document::createTextFrame(TextKind kind, Placement placement, Art* referenc
     if (!place || !acceptsChild(place->parent, ArtType::TextFrame)) return nullptr;
     if (nestsTooDeep(placement, reference, kind == TextKind::Point ? 1 : 2)) return nullptr;
     auto art = E::newArt(*this, ArtType::TextFrame);
-    auto& text = art->content_.text;
+    TextData& text = art->content_.text.edit();
     text.kind = kind;
     text.orientation = orientation;
     if (kind == TextKind::Point) text.matrix = Matrix::translation(anchor.x, anchor.y);

@@ -128,7 +128,7 @@ TextStatus Document::applyCharStyle(const TextRange& range, std::string_view nam
         return TextStatus::BadRange;
     if (!charStyle(name)) return TextStatus::NoSuchStyle;
     if (range.frame->text().charStyle != name)
-        E::modify(*this, range.frame, [&](ArtContent& c) { c.text.charStyle = name; });
+        E::modify(*this, range.frame, [&](ArtContent& c) { c.text.edit().charStyle = name; });
     return TextStatus::Ok;
 }
 

@@ -357,7 +357,7 @@ class Exporter {
             if (!style.empty()) writer_.writeAttribute("style", q(style.substr(1)));
             if (plugin) {
                 writer_.writeAttribute(ns::kGaugewren, "plugin-art", "1");
-                writer_.writeAttribute(ns::kGaugewren, "source", q(art.content().pluginSource));
+                writer_.writeAttribute(ns::kGaugewren, "source", q(art.pluginSource()));
             }
             for (auto& child : (plugin ? art.resultGroup() : &art)->children())
                 writeArt(*child);

@@ -33,8 +33,8 @@ std::vector<doc::ArtPoint> takePlace(doc::ArtContent& content) {
             *p = {};
         }
     // Only text has contents or a placement of its own.
-    doc::Matrix& m = content.text.matrix;
-    if (!content.text.contents.empty() || !m.isIdentity()) {
+    if (!content.text->contents.empty() || !content.text->matrix.isIdentity()) {
+        doc::Matrix& m = content.text.edit().matrix;
         points.push_back({static_cast<float>(m.tx), static_cast<float>(m.ty)});
         m.tx = m.ty = 0;
     }

@@ -58,6 +58,59 @@ TEST(Undo, OneStepRevertsEverythingSinceBeginStep) {
     EXPECT_FALSE(doc->undo());
 }
 
+// Text lives apart from the node; each step must still give back the text it had, whole.
+TEST(Undo, TextChangesComeBackOneStepAtATime) {
+    auto doc = Document::createBlank(100, 100);
+    Art* root = doc->layers().front()->group();
+    Art* frame = doc->createTextFrame(TextKind::Point, Placement::InsideOnTop, root, {10, 20});
+    doc->clearUndo();
+    const TextData created = frame->text();
+
+    doc->setTextContents(frame, "Hello");
+    doc->beginStep();
+    doc->transform(frame, Matrix::translation(5, 0));
+    doc->beginStep();
+    doc->setTextContents(frame, "Bye");
+    const TextData last = frame->text();
+
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(frame->text().contents, "Hello");
+    EXPECT_EQ(frame->text().matrix, Matrix::translation(15, 20));
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(frame->text().contents, "Hello");
+    EXPECT_EQ(frame->text().matrix, Matrix::translation(10, 20));
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(frame->text(), created);
+    EXPECT_FALSE(doc->undo());
+
+    while (doc->redo()) {
+    }
+    EXPECT_EQ(frame->text(), last);
+}
+
+// Content kept as copies (undo, saving) must behave as values, whatever is kept out of line.
+TEST(ArtContentValue, CopiesAreIndependentAndUnsetEqualsDefault) {
+    const ArtContent plain;
+    ArtContent edited = plain;
+    edited.text.edit() = TextData{};
+    edited.name.edit() = "";
+    EXPECT_EQ(edited, plain);
+
+    edited.text.edit().contents = "kept";
+    edited.pluginSource.edit() = "symbol";
+    ArtContent copy = edited;
+    EXPECT_EQ(copy, edited);
+    copy.text.edit().contents = "changed";
+    copy.pluginSource.edit() = "other";
+    EXPECT_EQ(edited.text->contents, "kept");
+    EXPECT_EQ(*edited.pluginSource, "symbol");
+    EXPECT_NE(copy, edited);
+
+    copy = plain;
+    EXPECT_EQ(copy, plain);
+    EXPECT_EQ(copy.text->contents, "");
+}
+
 // The layer a person worked on is gone: the topmost one left takes over, wherever the
 // undone layer stood.
 TEST(Undo, UndoingTheCurrentLayersCreationMakesTheTopmostLayerCurrent) {

@@ -295,7 +295,7 @@ TEST(SvgImport, UseBecomesPluginArtShowingACopy) {
     ASSERT_TRUE(d);
     Art* use = byId(*d, "u");
     ASSERT_EQ(use->type(), ArtType::PluginArt);
-    EXPECT_EQ(use->content().pluginSource, "pair");
+    EXPECT_EQ(use->pluginSource(), "pair");
     Art* result = use->resultGroup();
     ASSERT_EQ(result->children().size(), 1u);
     const Art* copy = result->children()[0].get();

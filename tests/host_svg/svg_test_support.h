@@ -52,7 +52,7 @@ inline void expectSameArt(const doc::Art& a, const doc::Art& b, const std::strin
     cb.attributes &= ~doc::attr::Selected;
     ca.path.selection.clear();
     cb.path.selection.clear();
-    EXPECT_EQ(ca.name, cb.name) << where;
+    EXPECT_EQ(*ca.name, *cb.name) << where;
     EXPECT_EQ(ca.svgId, cb.svgId) << where;
     EXPECT_EQ(ca.attributes, cb.attributes) << where;
     EXPECT_TRUE(ca.style == cb.style) << where << ": style differs";
@@ -67,19 +67,19 @@ inline void expectSameArt(const doc::Art& a, const doc::Art& b, const std::strin
                             << y.out.x << "," << y.out.y << ") corner " << y.corner;
     }
     EXPECT_EQ(ca.path.closed, cb.path.closed) << where;
-    EXPECT_EQ(ca.text.kind, cb.text.kind) << where;
-    EXPECT_EQ(ca.text.contents, cb.text.contents) << where;
-    EXPECT_EQ(ca.text.charStyle, cb.text.charStyle) << where;
-    EXPECT_EQ(ca.text.fontSize, cb.text.fontSize) << where;
-    EXPECT_TRUE(ca.text.matrix == cb.text.matrix)
-        << where << ": text matrix " << ca.text.matrix.a << " " << ca.text.matrix.b << " "
-        << ca.text.matrix.c << " " << ca.text.matrix.d << " " << ca.text.matrix.tx << " "
-        << ca.text.matrix.ty << " vs " << cb.text.matrix.a << " " << cb.text.matrix.b << " "
-        << cb.text.matrix.c << " " << cb.text.matrix.d << " " << cb.text.matrix.tx << " "
-        << cb.text.matrix.ty;
-    EXPECT_EQ(ca.text.orientation, cb.text.orientation) << where;
-    EXPECT_EQ(ca.text.pathOffset, cb.text.pathOffset) << where;
-    EXPECT_EQ(ca.pluginSource, cb.pluginSource) << where;
+    EXPECT_EQ(ca.text->kind, cb.text->kind) << where;
+    EXPECT_EQ(ca.text->contents, cb.text->contents) << where;
+    EXPECT_EQ(ca.text->charStyle, cb.text->charStyle) << where;
+    EXPECT_EQ(ca.text->fontSize, cb.text->fontSize) << where;
+    EXPECT_TRUE(ca.text->matrix == cb.text->matrix)
+        << where << ": text matrix " << ca.text->matrix.a << " " << ca.text->matrix.b << " "
+        << ca.text->matrix.c << " " << ca.text->matrix.d << " " << ca.text->matrix.tx << " "
+        << ca.text->matrix.ty << " vs " << cb.text->matrix.a << " " << cb.text->matrix.b << " "
+        << cb.text->matrix.c << " " << cb.text->matrix.d << " " << cb.text->matrix.tx << " "
+        << cb.text->matrix.ty;
+    EXPECT_EQ(ca.text->orientation, cb.text->orientation) << where;
+    EXPECT_EQ(ca.text->pathOffset, cb.text->pathOffset) << where;
+    EXPECT_EQ(*ca.pluginSource, *cb.pluginSource) << where;
     ASSERT_EQ(a.children().size(), b.children().size()) << where;
     for (std::size_t i = 0; i < a.children().size(); ++i)
         expectSameArt(*a.children()[i], *b.children()[i], where + "/" + std::to_string(i));
