@@ -117,15 +117,18 @@ SegmentIndex::SegmentIndex(doc::Document const& document)
 SegmentIndex::~SegmentIndex() = default;
 
 void SegmentIndex::rebuild() {
+    tree_->entries.clear();
+    tree_->rtree.clear();
     std::vector<Value> values;
     auto keep = [&](Value const& v) { values.push_back(v); };
     document_.forEachArt([&](doc::Art* art) { artEntries(document_, *art, keep); });
-    tree_->entries.clear();
-    tree_->entries.reserve(values.size());
-    for (Value const& v : values)
-        tree_->entries[v.second.art].push_back(v);
     // The packing constructor builds a better tree, and faster, than one insertion at a time.
     tree_->rtree = decltype(tree_->rtree)(values.begin(), values.end());
+    // Let go before the values are copied once more, by art, from the tree.
+    std::vector<Value>().swap(values);
+    tree_->entries.reserve(tree_->rtree.size());
+    for (Value const& v : tree_->rtree)
+        tree_->entries[v.second.art].push_back(v);
 }
 
 void SegmentIndex::insertArt(doc::Art const& art) {
