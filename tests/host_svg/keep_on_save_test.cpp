@@ -34,6 +34,19 @@ TEST(SvgKeepOnSave, UnchangedDrawingIsWrittenBackAsItWas) {
     EXPECT_EQ(saved.substr(saved.find("<svg")), kDrawing + "\n");
 }
 
+// The drawing saved as read, then again after its element "r" moved: what is kept must outlast
+// both the element written back as it was and the one written anew.
+std::vector<std::pair<std::string, std::string>>
+savedAsReadAndAfterAMove(const std::string& drawing) {
+    auto document = load(drawing);
+    if (!document) return {};
+    std::vector<std::pair<std::string, std::string>> out;
+    out.emplace_back("unchanged", exportSvg(*document));
+    document->transform(byId(*document, "r"), doc::Matrix::translation(1, 0));
+    out.emplace_back("a member moved", exportSvg(*document));
+    return out;
+}
+
 // Namespace names are attribute values: one with markup characters in it (as icons made by one
 // exporter declare "&amp;ns_ai;") is written escaped, so the saved file opens and says the same.
 TEST(SvgKeepOnSave, NamespaceNamesWithMarkupCharactersAreWrittenEscaped) {
@@ -41,12 +54,8 @@ TEST(SvgKeepOnSave, NamespaceNamesWithMarkupCharactersAreWrittenEscaped) {
         R"~(<svg xmlns="http://www.w3.org/2000/svg" xmlns:i="&amp;ns_ai;" width="20" height="20">)~"
         R"~(<g xmlns:q="a&quot; onload=&quot;x&lt;"><rect id="r" width="5" height="5"/></g>)~"
         R"~(<i:pgf i:data="kept"/></svg>)~";
-    auto document = load(drawing);
-    ASSERT_TRUE(document);
-    for (const bool moved : {false, true}) {
-        SCOPED_TRACE(moved ? "a member moved" : "unchanged");
-        if (moved) document->transform(byId(*document, "r"), doc::Matrix::translation(1, 0));
-        const std::string saved = exportSvg(*document);
+    for (auto& [when, saved] : savedAsReadAndAfterAMove(drawing)) {
+        SCOPED_TRACE(when);
         auto xml = readXml(saved, "saved.svg");
         auto* tree = std::get_if<XmlDocument>(&xml);
         ASSERT_TRUE(tree) << saved;
@@ -95,12 +104,8 @@ TEST(SvgKeepOnSave, ProcessingInstructionsAreWrittenBackAsTheyWere) {
     const std::vector<std::string> expected = {"xml-stylesheet|href=\"a.css\" type=\"text/css\"",
                                                "app|one  two=\"3\"", "empty|", "after|x"};
     EXPECT_EQ(instructionsOf(drawing), expected);
-    auto document = load(drawing);
-    ASSERT_TRUE(document);
-    for (const bool moved : {false, true}) {
-        SCOPED_TRACE(moved ? "a member moved" : "unchanged");
-        if (moved) document->transform(byId(*document, "r"), doc::Matrix::translation(1, 0));
-        const std::string saved = exportSvg(*document);
+    for (auto& [when, saved] : savedAsReadAndAfterAMove(drawing)) {
+        SCOPED_TRACE(when);
         EXPECT_EQ(instructionsOf(saved), expected) << saved;
         EXPECT_NE(saved.find(R"~(<?app one  two="3"?><g id="layer"><?empty)~"), std::string::npos)
             << saved;
