@@ -33,6 +33,27 @@ struct Gradient {
     bool operator==(const Gradient&) const = default;
 };
 
+// How art is composited onto what lies behind it: the separable modes work on each colour
+// channel alone, the last four on hue, saturation and luminosity together.
+enum class BlendMode {
+    Normal,
+    Multiply,
+    Screen,
+    Overlay,
+    Darken,
+    Lighten,
+    ColorDodge,
+    ColorBurn,
+    HardLight,
+    SoftLight,
+    Difference,
+    Exclusion,
+    Hue,
+    Saturation,
+    Color,
+    Luminosity,
+};
+
 struct Appearance {
     // Shown in place of the style's colour while the style keeps that colour (see setStyle).
     std::optional<Gradient> fillGradient;
@@ -41,6 +62,10 @@ struct Appearance {
     float strokeOpacity = 1;
     // The art with everything it holds, fill and stroke together, composited as one.
     float opacity = 1;
+    // Composited with this mode onto what lies behind it in the nearest isolated group.
+    BlendMode blend = BlendMode::Normal;
+    // A group whose members blend only with one another, not with what lies behind it.
+    bool isolate = false;
     std::optional<Clip> clip;
     std::optional<Mask> mask;
     std::optional<Markers> markers; // paths only

@@ -2,6 +2,7 @@
 
 #include "host/rendering/art_in_view.h"
 #include "host/rendering/art_outline.h"
+#include "host/rendering/blend_modes.h"
 #include "host/rendering/effects_painting.h"
 #include "host/rendering/paint_brush.h"
 #include "host/rendering/text_outline.h"
@@ -163,7 +164,10 @@ void ArtworkPainter::paintArt(QPainter& painter, const doc::Art& art) const {
     const bool apart = composites_ < kMaxNestedComposites;
     ++composites_;
     if (look.mask && apart) {
-        paintMasked(painter, art, *look.mask, opacity);
+        paintMasked(painter, art, *look.mask, opacity, look.blend);
+    } else if ((look.blend != doc::BlendMode::Normal || look.isolate) && apart) {
+        // Blended as one over what lies behind; what it holds blends only within it.
+        if (auto layer = paintApart(painter, art)) layOn(painter, *layer, opacity, look.blend);
     } else if (opacity >= 1) {
         paintContent(painter, art);
     } else if (paintsSeveral(art) && apart) {
@@ -211,9 +215,17 @@ std::optional<ArtworkPainter::Apart> ArtworkPainter::paintApart(QPainter& painte
     return layer;
 }
 
-void ArtworkPainter::layOn(QPainter& painter, Apart& layer, float opacity) {
-    layer.image.setDevicePixelRatio(layer.ratio);
+void ArtworkPainter::layOn(QPainter& painter, Apart& layer, float opacity, doc::BlendMode blend) {
     painter.save();
+    if (const auto mode = compositionModeOf(blend)) {
+        painter.setCompositionMode(*mode);
+    } else if (blend != doc::BlendMode::Normal && painter.device() &&
+               painter.device()->devType() == QInternal::Image) {
+        // Not a mode Qt has: the layer takes its blend with the pixels beneath it first.
+        const auto* beneath = static_cast<const QImage*>(painter.device());
+        blendWithBackdrop(layer.image, beneath->copy(layer.pixels), blend);
+    }
+    layer.image.setDevicePixelRatio(layer.ratio);
     painter.setWorldTransform(QTransform());
     painter.setOpacity(painter.opacity() * opacity);
     painter.drawImage(QPointF(layer.pixels.left() / layer.ratio, layer.pixels.top() / layer.ratio),

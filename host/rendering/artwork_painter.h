@@ -52,13 +52,14 @@ class ArtworkPainter {
         QTransform toPixels;
     };
     std::optional<Apart> paintApart(QPainter& painter, const doc::Art& art) const;
-    static void layOn(QPainter& painter, Apart& layer, float opacity);
+    static void layOn(QPainter& painter, Apart& layer, float opacity,
+                      doc::BlendMode blend = doc::BlendMode::Normal);
 
     // What the appearance asks beyond paint (effects_painting.cpp).
     void paintPlaced(QPainter& painter, const doc::PlacedArt& placed) const;
     void paintPicture(QPainter& painter, const doc::Picture& picture) const;
-    void paintMasked(QPainter& painter, const doc::Art& art, const doc::Mask& mask,
-                     float opacity) const;
+    void paintMasked(QPainter& painter, const doc::Art& art, const doc::Mask& mask, float opacity,
+                     doc::BlendMode blend) const;
     void paintMarkers(QPainter& painter, const doc::Art& path, const doc::Markers& markers) const;
 
     const doc::Document& document_;

@@ -109,7 +109,7 @@ void ArtworkPainter::paintPlaced(QPainter& painter, const doc::PlacedArt& placed
 // The art and the mask's content are painted apart over the same pixels; the art keeps the
 // share of each that the mask's luminance (or alpha) gives.
 void ArtworkPainter::paintMasked(QPainter& painter, const doc::Art& art, const doc::Mask& mask,
-                                 float opacity) const {
+                                 float opacity, doc::BlendMode blend) const {
     if (!mask.art.content) return; // nothing shows through an empty mask
     auto apart = paintApart(painter, art);
     if (!apart) return;
@@ -134,7 +134,7 @@ void ArtworkPainter::paintMasked(QPainter& painter, const doc::Art& art, const d
                            int(qBlue(p) * share + 0.5), int(qAlpha(p) * share + 0.5));
         }
     }
-    layOn(painter, *apart, opacity);
+    layOn(painter, *apart, opacity, blend);
 }
 
 namespace {

@@ -281,6 +281,9 @@ class Exporter {
         if (a.fillOpacity != 1) add("fill-opacity:" + formatNumber(a.fillOpacity));
         if (a.strokeOpacity != 1) add("stroke-opacity:" + formatNumber(a.strokeOpacity));
         if (a.opacity != 1) add("opacity:" + formatNumber(a.opacity));
+        if (a.blend != doc::BlendMode::Normal)
+            add(std::string("mix-blend-mode:") + blendModeName(a.blend));
+        if (a.isolate) add("isolation:isolate");
         return out;
     }
 

@@ -164,6 +164,8 @@ class Importer {
                                  doc::PathStyle* pathStyle, const Geom::OptRect& box) {
         doc::Appearance a;
         a.opacity = static_cast<float>(style.opacity);
+        a.blend = style.blend;
+        a.isolate = style.isolate;
         if (!pathStyle) return a;
         const InheritedStyle& s = style.inherited;
         auto alphaOf = [&](const Paint& p) {
@@ -195,8 +197,6 @@ class Importer {
             if (auto it = ids_.find(paint->server); it != ids_.end() && it->second->is("pattern"))
                 note("pattern", "a pattern paint");
         if (declared("filter")) note("filter", "a filter effect");
-        if (auto blend = declared("mix-blend-mode"); blend && *blend != "normal")
-            note("mix-blend-mode", "a blend mode");
     }
 
     // ---- what the writer needs of the file ------------------------------------------------

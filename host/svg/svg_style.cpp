@@ -243,6 +243,11 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
         if (auto o = parseOpacity(v)) s.strokeOpacity = *o;
     } else if (d.property == "opacity") {
         if (auto o = parseOpacity(v)) style.opacity = *o;
+    } else if (d.property == "mix-blend-mode") {
+        if (auto mode = parseBlendMode(v)) style.blend = *mode;
+    } else if (d.property == "isolation") {
+        const std::string value = lower(trim(v));
+        if (value == "isolate" || value == "auto") style.isolate = value == "isolate";
     } else if (d.property == "visibility") {
         if (v == "visible" || v == "hidden" || v == "collapse") s.hidden = v != "visible";
         style.visibilityHiddenHere = s.hidden && !parent.hidden;
@@ -271,9 +276,9 @@ constexpr const char* kPresentationAttributes[] = {
     "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "color", "visibility", "display",
     "font-size", "writing-mode", "opacity", "fill-opacity", "stroke-opacity", "stop-color",
     "stop-opacity", "clip-path", "mask", "marker", "marker-start", "marker-mid", "marker-end",
-    "clip-rule", "image-rendering", "mask-type", "overflow",
-    // Not modelled, but named when a drawing uses them.
-    "filter", "mix-blend-mode"};
+    "clip-rule", "image-rendering", "mask-type", "overflow", "mix-blend-mode", "isolation",
+    // Not modelled, but named when a drawing uses it.
+    "filter"};
 
 bool selectorMatches(std::string_view selector, const XmlElement& element) {
     if (selector.starts_with(".")) {
@@ -300,6 +305,42 @@ bool selectorMatches(std::string_view selector, const XmlElement& element) {
 
 std::optional<ColorValue> parseColorValue(std::string_view text) {
     return parseColor(text);
+}
+
+namespace {
+
+constexpr std::pair<doc::BlendMode, const char*> kBlendModeNames[] = {
+    {doc::BlendMode::Normal, "normal"},
+    {doc::BlendMode::Multiply, "multiply"},
+    {doc::BlendMode::Screen, "screen"},
+    {doc::BlendMode::Overlay, "overlay"},
+    {doc::BlendMode::Darken, "darken"},
+    {doc::BlendMode::Lighten, "lighten"},
+    {doc::BlendMode::ColorDodge, "color-dodge"},
+    {doc::BlendMode::ColorBurn, "color-burn"},
+    {doc::BlendMode::HardLight, "hard-light"},
+    {doc::BlendMode::SoftLight, "soft-light"},
+    {doc::BlendMode::Difference, "difference"},
+    {doc::BlendMode::Exclusion, "exclusion"},
+    {doc::BlendMode::Hue, "hue"},
+    {doc::BlendMode::Saturation, "saturation"},
+    {doc::BlendMode::Color, "color"},
+    {doc::BlendMode::Luminosity, "luminosity"},
+};
+
+} // namespace
+
+std::optional<doc::BlendMode> parseBlendMode(std::string_view text) {
+    const std::string name = lower(trim(text));
+    for (const auto& [mode, modeName] : kBlendModeNames)
+        if (name == modeName) return mode;
+    return std::nullopt;
+}
+
+const char* blendModeName(doc::BlendMode mode) {
+    for (const auto& [candidate, name] : kBlendModeNames)
+        if (candidate == mode) return name;
+    return "normal";
 }
 
 std::optional<double> parseOpacity(std::string_view text) {

@@ -2,6 +2,7 @@
 // Presentation attributes and style declarations: what an element inherits, what it sets, and
 // the path style text the writer puts back.
 
+#include "host/document/appearance.h"
 #include "host/document/style.h"
 #include "host/svg/xml_tree.h"
 
@@ -56,11 +57,13 @@ struct InheritedStyle {
 struct ElementStyle {
     InheritedStyle inherited;
     bool displayNone = false;
-    double opacity = 1;                          // not inherited: composites the element
-    bool visibilityHiddenHere = false;           // this element, not an ancestor, hides itself
-    std::string shapeInside;                     // the id a shape-inside url() names
-    std::map<std::string, std::string> custom;   // our own --gw-* properties
-    std::map<std::string, std::string> declared; // every property set here, the last one wins
+    double opacity = 1;                            // not inherited: composites the element
+    doc::BlendMode blend = doc::BlendMode::Normal; // mix-blend-mode, not inherited
+    bool isolate = false;                          // isolation: isolate, not inherited
+    bool visibilityHiddenHere = false;             // this element, not an ancestor, hides itself
+    std::string shapeInside;                       // the id a shape-inside url() names
+    std::map<std::string, std::string> custom;     // our own --gw-* properties
+    std::map<std::string, std::string> declared;   // every property set here, the last one wins
 };
 
 // Simple class and type rules from <style> elements.
@@ -76,6 +79,10 @@ struct ColorValue {
 };
 // A CSS colour: #rgb and #rgba forms, rgb() and rgba(), a colour name, "transparent".
 std::optional<ColorValue> parseColorValue(std::string_view text);
+
+// A mix-blend-mode value and the name it is written with.
+std::optional<doc::BlendMode> parseBlendMode(std::string_view text);
+const char* blendModeName(doc::BlendMode mode);
 
 // An opacity: a number or a percentage, clamped to 0..1.
 std::optional<double> parseOpacity(std::string_view text);

@@ -139,6 +139,45 @@ INSTANTIATE_TEST_SUITE_P(Effects, PaintedLikeRsvg, ::testing::ValuesIn(kFixtures
                              return name;
                          });
 
+// Each blend mode on a shape (fill and stroke blended as one), on a group and on a <use>, over
+// a backdrop of two colours; and inside groups that blend only within themselves, where what
+// lies outside them is not blended with.
+std::vector<Fixture> blendFixtures() {
+    const char* modes[] = {"multiply",    "screen",     "overlay",    "darken",     "lighten",
+                           "color-dodge", "color-burn", "hard-light", "soft-light", "difference",
+                           "exclusion",   "hue",        "saturation", "color",      "luminosity"};
+    std::vector<Fixture> fixtures;
+    for (const char* mode : modes) {
+        const std::string blend = std::string("mix-blend-mode:") + mode;
+        fixtures.push_back({mode,
+                            R"~(<defs><rect id="u" width="18" height="18" fill="#e8d030"/></defs>
+               <rect width="100" height="100" fill="#2a7fd4"/>
+               <rect y="50" width="100" height="50" fill="#f0a419"/>
+               <circle cx="25" cy="45" r="18" fill="#d43d2a" stroke="#3ad46a" stroke-width="6"
+                       stroke-opacity=".7" style=")~" +
+                                blend + R"~("/>
+               <g style=")~" + blend +
+                                R"~("><rect x="55" y="10" width="25" height="35" fill="#9b59b6"/>
+                 <rect x="65" y="20" width="25" height="35" fill="#e67e22" fill-opacity=".6"/></g>
+               <use href="#u" x="5" y="72" style=")~" +
+                                blend + R"~("/>
+               <g style="isolation:isolate"><rect x="45" y="58" width="20" height="34" fill="#dddddd"/>
+                 <circle cx="65" cy="75" r="15" fill="#16a085" style=")~" +
+                                blend + R"~("/></g>
+               <g opacity=".8"><rect x="84" y="58" width="12" height="34" fill="#5533aa"/>
+                 <circle cx="84" cy="75" r="10" fill="#c0c0c0" style=")~" +
+                                blend + R"~("/></g>)~"});
+    }
+    return fixtures;
+}
+
+INSTANTIATE_TEST_SUITE_P(BlendModes, PaintedLikeRsvg, ::testing::ValuesIn(blendFixtures()),
+                         [](const auto& test) {
+                             std::string name = test.param.name;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
 // rsvg-convert leaves clips on a clip path and on its members out; SVG asks for them.
 TEST(ClipPainting, AClipOnAClipPathOrItsMemberCutsItToo) {
     const auto document = testing::load(page(R"~(
