@@ -205,15 +205,16 @@ TEST(SvgKeepOnSave, ChangesAreWrittenInPlaceAndTheRestKept) {
     EXPECT_NE(again->layerByTitle("Measures"), nullptr);
 }
 
-// Text and <use> the person changed are written anew; their gradients and opacity go with them.
-TEST(SvgKeepOnSave, ArtWrittenAnewKeepsItsGradientsAndOpacity) {
+// Text and <use> the person changed are written anew; their gradients, opacity and blending go
+// with them.
+TEST(SvgKeepOnSave, ArtWrittenAnewKeepsItsGradientsOpacityAndBlending) {
     auto document = load(testing::drawing(R"~(<defs><radialGradient id="g" r="0.4"
         spreadMethod="reflect"><stop offset="0" stop-color="#f00"/><stop offset="1"
         stop-color="#00f" stop-opacity="0.5"/></radialGradient></defs>
         <rect id="r" width="10" height="10" fill="#0f0"/>
-        <use id="u" href="#r" opacity="0.5"/>
+        <use id="u" href="#r" opacity="0.5" style="mix-blend-mode:screen;isolation:isolate"/>
         <text id="t" x="10" y="50" font-size="20" fill="url(#g)" fill-opacity="0.7"
-          style="opacity:0.8">Text</text>)~"));
+          style="opacity:0.8" mix-blend-mode="luminosity">Text</text>)~"));
     ASSERT_TRUE(document);
     doc::Art* use = byId(*document, "u");
     doc::Art* text = byId(*document, "t");
@@ -224,9 +225,12 @@ TEST(SvgKeepOnSave, ArtWrittenAnewKeepsItsGradientsAndOpacity) {
     auto again = load(exportSvg(*document));
     ASSERT_TRUE(again);
     EXPECT_EQ(byId(*again, "u")->appearance().opacity, 0.5f);
+    EXPECT_EQ(byId(*again, "u")->appearance().blend, doc::BlendMode::Screen);
+    EXPECT_TRUE(byId(*again, "u")->appearance().isolate);
     const doc::Appearance& was = text->appearance();
     const doc::Appearance& now = byId(*again, "t")->appearance();
     EXPECT_EQ(now.opacity, was.opacity);
+    EXPECT_EQ(now.blend, doc::BlendMode::Luminosity);
     EXPECT_EQ(now.fillOpacity, was.fillOpacity);
     ASSERT_TRUE(now.fillGradient);
     EXPECT_EQ(now.fillGradient->spread, doc::Gradient::Spread::Reflect);

@@ -520,8 +520,8 @@ TEST(SvgSaveChanges, RestyledShapesSayTheirStyleAndOpacityOnce) {
         {"paint in attributes, no style attribute",
          R"~(<rect id="a" x="10" y="10" width="5" height="5" fill="#f00"/>)~", 0.7f, 1, 0.5f},
         {"a style attribute with what the host does not model",
-         R"~(<circle id="a" cx="50" cy="50" r="5" style="fill:#0f0;filter:url(#f)"/>)~", 1, 1,
-         0.25f},
+         R"~(<circle id="a" cx="50" cy="50" r="5" style="fill:#0f0;filter:url(#f);mix-blend-mode:multiply"/>)~",
+         1, 1, 0.25f},
         {"opacity back to full under a translucent group",
          R"~(<g fill-opacity="0.5" opacity="0.5"><path id="a" d="M0 0 L9 9 L0 9 Z"/></g>)~", 1, 1,
          1},
@@ -556,6 +556,7 @@ TEST(SvgSaveChanges, RestyledShapesSayTheirStyleAndOpacityOnce) {
         EXPECT_FLOAT_EQ(reread.appearance().fillOpacity, c.fillOpacity) << tag;
         EXPECT_FLOAT_EQ(reread.appearance().strokeOpacity, c.strokeOpacity) << tag;
         EXPECT_FLOAT_EQ(reread.appearance().opacity, c.opacity) << tag;
+        EXPECT_EQ(reread.appearance().blend, art->appearance().blend) << tag;
     }
 }
 
