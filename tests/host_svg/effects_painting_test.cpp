@@ -139,34 +139,38 @@ INSTANTIATE_TEST_SUITE_P(Effects, PaintedLikeRsvg, ::testing::ValuesIn(kFixtures
                              return name;
                          });
 
-// Each blend mode on a shape (fill and stroke blended as one), on a group and on a <use>, over
-// a backdrop of two colours; and inside groups that blend only within themselves, where what
-// lies outside them is not blended with.
+// Each blend mode (MODE below) on a shape (fill and stroke blended as one), on a group, on a
+// <use> and on masked art, over a backdrop of two colours; and inside groups that blend only
+// within themselves (isolated, masked, translucent), where what lies outside them is not
+// blended with.
+const char* const kBlendedArt = R"~(<defs><rect id="u" width="18" height="18" fill="#e8d030"/>
+      <mask id="m"><rect width="100" height="100" fill="#e0e0e0"/></mask></defs>
+    <rect width="100" height="100" fill="#2a7fd4"/>
+    <rect y="50" width="100" height="50" fill="#f0a419"/>
+    <circle cx="25" cy="45" r="18" fill="#d43d2a" stroke="#3ad46a" stroke-width="6"
+            stroke-opacity=".7" style="mix-blend-mode:MODE"/>
+    <g style="mix-blend-mode:MODE"><rect x="55" y="10" width="25" height="35" fill="#9b59b6"/>
+      <rect x="65" y="20" width="25" height="35" fill="#e67e22" fill-opacity=".6"/></g>
+    <use href="#u" x="5" y="72" style="mix-blend-mode:MODE"/>
+    <rect x="4" y="4" width="20" height="18" fill="#e04080" mask="url(#m)"
+          style="mix-blend-mode:MODE"/>
+    <g mask="url(#m)"><rect x="28" y="4" width="16" height="18" fill="#dddddd"/>
+      <circle cx="45" cy="13" r="7" fill="#16a085" style="mix-blend-mode:MODE"/></g>
+    <g style="isolation:isolate"><rect x="45" y="58" width="20" height="34" fill="#dddddd"/>
+      <circle cx="65" cy="75" r="15" fill="#16a085" style="mix-blend-mode:MODE"/></g>
+    <g opacity=".8"><rect x="84" y="58" width="12" height="34" fill="#5533aa"/>
+      <circle cx="84" cy="75" r="10" fill="#c0c0c0" style="mix-blend-mode:MODE"/></g>)~";
+
 std::vector<Fixture> blendFixtures() {
     const char* modes[] = {"multiply",    "screen",     "overlay",    "darken",     "lighten",
                            "color-dodge", "color-burn", "hard-light", "soft-light", "difference",
                            "exclusion",   "hue",        "saturation", "color",      "luminosity"};
     std::vector<Fixture> fixtures;
     for (const char* mode : modes) {
-        const std::string blend = std::string("mix-blend-mode:") + mode;
-        fixtures.push_back({mode,
-                            R"~(<defs><rect id="u" width="18" height="18" fill="#e8d030"/></defs>
-               <rect width="100" height="100" fill="#2a7fd4"/>
-               <rect y="50" width="100" height="50" fill="#f0a419"/>
-               <circle cx="25" cy="45" r="18" fill="#d43d2a" stroke="#3ad46a" stroke-width="6"
-                       stroke-opacity=".7" style=")~" +
-                                blend + R"~("/>
-               <g style=")~" + blend +
-                                R"~("><rect x="55" y="10" width="25" height="35" fill="#9b59b6"/>
-                 <rect x="65" y="20" width="25" height="35" fill="#e67e22" fill-opacity=".6"/></g>
-               <use href="#u" x="5" y="72" style=")~" +
-                                blend + R"~("/>
-               <g style="isolation:isolate"><rect x="45" y="58" width="20" height="34" fill="#dddddd"/>
-                 <circle cx="65" cy="75" r="15" fill="#16a085" style=")~" +
-                                blend + R"~("/></g>
-               <g opacity=".8"><rect x="84" y="58" width="12" height="34" fill="#5533aa"/>
-                 <circle cx="84" cy="75" r="10" fill="#c0c0c0" style=")~" +
-                                blend + R"~("/></g>)~"});
+        std::string body = kBlendedArt;
+        for (auto at = body.find("MODE"); at != std::string::npos; at = body.find("MODE", at))
+            body.replace(at, 4, mode);
+        fixtures.push_back({mode, body});
     }
     return fixtures;
 }
