@@ -197,6 +197,8 @@ class Importer {
             if (auto it = ids_.find(paint->server); it != ids_.end() && it->second->is("pattern"))
                 note("pattern", "a pattern paint");
         if (declared("filter")) note("filter", "a filter effect");
+        if (auto blend = declared("mix-blend-mode"); blend && !parseBlendMode(*blend))
+            note("mix-blend-mode", "a blend mode the host does not know ('" + *blend + "')");
     }
 
     // ---- what the writer needs of the file ------------------------------------------------

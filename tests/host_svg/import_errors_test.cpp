@@ -88,6 +88,8 @@ TEST(SvgImportErrors, UnreadableElementsAreLeftOutWithAWarning) {
          "not in the drawing", 1},
         {"<path d=\"M0 0 L1 1\" filter=\"url(#f)\"/>", "filter", 1, 107,
          "kept in the file but not shown", 2},
+        {"<g style=\"mix-blend-mode:plus-lighter\"><path d=\"M0 0 L1 1\"/></g>", "mix-blend-mode",
+         1, 107, "does not know ('plus-lighter') is kept in the file", 2},
     };
     for (const Case& c : cases) {
         const std::string text = std::string(kHead) + c.body + "<path d=\"M 0 0 L 5 5\"/></svg>";
