@@ -65,6 +65,19 @@ struct PathData {
 
 enum class TextKind : int { Point = 0, Area = 1, OnPath = 2 };
 
+enum class FontStyle : int { Normal = 0, Italic = 1, Oblique = 2 };
+
+// The font a text asks for. No families means the host's own sans font, as text made in the
+// host has.
+struct TextFont {
+    // First choice first, as written: names of fonts or the generic serif, sans-serif,
+    // monospace, cursive and fantasy.
+    std::vector<std::string> families;
+    int weight = 400; // 1 to 1000; 400 normal, 700 bold
+    FontStyle style = FontStyle::Normal;
+    bool operator==(const TextFont&) const = default;
+};
+
 struct TextData {
     TextKind kind = TextKind::Point;
     std::string contents;          // UTF-8; '\r' separates paragraphs
@@ -74,6 +87,7 @@ struct TextData {
     Matrix matrix;
     int orientation = 0;  // 0 horizontal, 1 vertical
     float pathOffset = 0; // text on a path: start offset along the path, points
+    TextFont font;
     bool operator==(const TextData&) const = default;
 };
 

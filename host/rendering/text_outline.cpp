@@ -22,16 +22,41 @@ QStringList linesOf(const doc::Art& frame) {
     return QString::fromStdString(frame.text().contents).split(u'\r');
 }
 
-QFont referenceFont() {
+QFont::StyleHint hintFor(const std::string& generic) {
+    if (generic == "serif") return QFont::Serif;
+    if (generic == "sans-serif") return QFont::SansSerif;
+    if (generic == "monospace") return QFont::Monospace;
+    if (generic == "cursive") return QFont::Cursive;
+    if (generic == "fantasy") return QFont::Fantasy;
+    return QFont::AnyStyle;
+}
+
+QFont referenceFont(const doc::TextFont& wanted) {
     QFont font;
     font.setPixelSize(kReferencePixelSize);
+    if (wanted == doc::TextFont{}) return font;
+    if (!wanted.families.empty()) {
+        // Generic names are fontconfig's aliases too, so they resolve as other renderers'
+        // do; the first one also steers Qt's own fallback when no family is installed.
+        QStringList families;
+        QFont::StyleHint hint = QFont::AnyStyle;
+        for (const std::string& family : wanted.families) {
+            families << QString::fromStdString(family);
+            if (hint == QFont::AnyStyle) hint = hintFor(family);
+        }
+        font.setFamilies(families);
+        font.setStyleHint(hint);
+    }
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.weight, 1, 1000)));
+    font.setStyle(wanted.style == doc::FontStyle::Italic    ? QFont::StyleItalic
+                  : wanted.style == doc::FontStyle::Oblique ? QFont::StyleOblique
+                                                            : QFont::StyleNormal);
     return font;
 }
 
 // Point text: lines from the baseline start down by the leading, in glyph space.
-QPainterPath pointTextShape(const QStringList& lines, double size, double leading,
-                            const doc::Matrix& m) {
-    const QFont font = referenceFont();
+QPainterPath pointTextShape(const QFont& font, const QStringList& lines, double size,
+                            double leading, const doc::Matrix& m) {
     const double scale = size / kReferencePixelSize;
     QPainterPath local;
     for (int i = 0; i < lines.size(); ++i)
@@ -43,9 +68,8 @@ QPainterPath pointTextShape(const QStringList& lines, double size, double leadin
 
 // Area text: words wrapped to the width of the frame path's bounds, from its top down, as far
 // as the frame reaches.
-QPainterPath areaTextShape(const QStringList& paragraphs, double size, double leading,
-                           const QRectF& box) {
-    const QFont font = referenceFont();
+QPainterPath areaTextShape(const QFont& font, const QStringList& paragraphs, double size,
+                           double leading, const QRectF& box) {
     const QFontMetricsF metrics(font);
     const double scale = size / kReferencePixelSize;
     const double width = box.width() / scale;
@@ -74,9 +98,8 @@ QPainterPath areaTextShape(const QStringList& paragraphs, double size, double le
 }
 
 // Text on a path: each character stands on the path at its advance, turned along it.
-QPainterPath pathTextShape(const QString& text, double size, const QPainterPath& path,
-                           double offset) {
-    const QFont font = referenceFont();
+QPainterPath pathTextShape(const QFont& font, const QString& text, double size,
+                           const QPainterPath& path, double offset) {
     const QFontMetricsF metrics(font);
     const double scale = size / kReferencePixelSize;
     const double length = path.length();
@@ -110,16 +133,19 @@ QPainterPath textShape(const doc::Document& document, const doc::Art& frame) {
     const double leading = document.leading(&frame);
     const doc::Art* path = frame.framePath();
     if (!(size > 0)) return {};
+    const QFont font = referenceFont(text.font);
     switch (text.kind) {
     case doc::TextKind::Point:
-        return pointTextShape(linesOf(frame), size, leading, text.matrix);
+        return pointTextShape(font, linesOf(frame), size, leading, text.matrix);
     case doc::TextKind::Area:
         if (path)
-            return areaTextShape(linesOf(frame), size, leading, shapeOf(*path).boundingRect());
+            return areaTextShape(font, linesOf(frame), size, leading,
+                                 shapeOf(*path).boundingRect());
         break;
     case doc::TextKind::OnPath:
         if (path)
-            return pathTextShape(linesOf(frame).join(u' '), size, shapeOf(*path), text.pathOffset);
+            return pathTextShape(font, linesOf(frame).join(u' '), size, shapeOf(*path),
+                                 text.pathOffset);
         break;
     }
     return {};

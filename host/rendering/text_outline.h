@@ -7,7 +7,7 @@
 
 namespace gw::rendering {
 
-// One font for every text; empty for a size of nothing.
+// In the font the text asks for, else the host's sans font; empty for a size of nothing.
 QPainterPath textShape(const doc::Document& document, const doc::Art& frame);
 
 } // namespace gw::rendering

@@ -66,6 +66,17 @@ const char* textKindName(doc::TextKind kind) {
     return "unknown";
 }
 
+// Only for text with a font of its own: the host's sans font is the one every dump assumes.
+QJsonObject fontJson(const doc::TextFont& font) {
+    QJsonArray families;
+    for (const std::string& family : font.families)
+        families.append(QString::fromStdString(family));
+    static constexpr const char* kStyles[] = {"normal", "italic", "oblique"};
+    return {{"families", families},
+            {"weight", font.weight},
+            {"style", kStyles[static_cast<int>(font.style)]}};
+}
+
 QJsonObject artJson(const doc::Document& document, const doc::Art& art);
 
 QJsonArray childrenJson(const doc::Document& document, const doc::Art& container) {
@@ -120,6 +131,7 @@ QJsonObject artJson(const doc::Document& document, const doc::Art& art) {
         if (!text.charStyle.empty())
             out.insert("charStyle", QString::fromStdString(text.charStyle));
         out.insert("fontSize", rounded(document.fontSize(&art)));
+        if (!(text.font == doc::TextFont{})) out.insert("font", fontJson(text.font));
         out.insert("leading", rounded(document.leading(&art)));
         const doc::Matrix& m = text.matrix;
         out.insert("matrix", QJsonArray{rounded(m.a), rounded(m.b), rounded(m.c), rounded(m.d),

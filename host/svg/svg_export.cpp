@@ -450,6 +450,17 @@ class Exporter {
         }
     }
 
+    // Complete, so that a group around the text lends it nothing; text without a font of its
+    // own says the generic family the host paints it in.
+    static std::string fontStyleText(const doc::TextFont& font) {
+        static const std::vector<std::string> kHostFamilies{"sans-serif"};
+        static constexpr const char* kStyles[] = {"normal", "italic", "oblique"};
+        return ";font-family:" +
+               fontFamilyText(font.families.empty() ? kHostFamilies : font.families) +
+               ";font-weight:" + std::to_string(font.weight) +
+               ";font-style:" + kStyles[static_cast<int>(font.style)];
+    }
+
     void writeText(const Art& frame) {
         if (inlineFrames_ && frame.framePath() && !frameIds_.contains(&frame))
             writeInlineFrame(frame);
@@ -457,6 +468,7 @@ class Exporter {
         const float size = doc_.fontSize(&frame);
         std::string style = styleText(frame.style(), frame.has(doc::attr::Hidden));
         const std::string appearance = appearanceStyle(frame);
+        style += fontStyleText(text.font);
         if (text.orientation == 1) style += ";writing-mode:vertical-rl";
         if (text.kind == doc::TextKind::Area)
             style += ";shape-inside:url(#" + frameIds_.at(&frame) + ")";
@@ -471,6 +483,7 @@ class Exporter {
         writer_.writeAttribute(ns::kXml, "space", "preserve");
         writer_.writeAttribute("style", q(style));
         writer_.writeAttribute("font-size", q(formatNumber(size)));
+        if (text.font.families.empty()) writer_.writeAttribute(ns::kGaugewren, "font", "host");
         if (!text.charStyle.empty())
             writer_.writeAttribute(ns::kGaugewren, "char-style", q(text.charStyle));
         if (text.fontSize)

@@ -182,10 +182,15 @@ class Importer {
     }
 
     // What the file asks for that the host keeps but does not paint, named once per feature.
+    void noteKeptNotShown(const XmlElement& e, const std::string& feature,
+                          const std::string& what) {
+        if (unpaintedNamed_.insert(feature).second)
+            warn(e, feature, what + " is kept in the file but not shown");
+    }
+
     void noteUnpainted(const XmlElement& e, const ElementStyle* style) {
         auto note = [&](const std::string& feature, const std::string& what) {
-            if (unpaintedNamed_.insert(feature).second)
-                warn(e, feature, what + " is kept in the file but not shown");
+            noteKeptNotShown(e, feature, what);
         };
         if (e.is("foreignObject")) note("foreignObject", "foreign content");
         if (!style) return;
@@ -1070,6 +1075,49 @@ class Importer {
         doc_->setPath(framePath, std::move(path.anchors), path.closed);
     }
 
+    // What text can say beyond one font, size and paint for all of it, and lines: named once
+    // on the element that first uses it.
+    void noteUnmodelledText(const XmlElement& e, const ElementStyle& style,
+                            const InheritedStyle& outer, bool isSpan) {
+        static constexpr std::pair<const char*, const char*> kProperties[] = {
+            {"letter-spacing", "letter spacing"},   {"word-spacing", "word spacing"},
+            {"text-decoration", "text decoration"}, {"baseline-shift", "a baseline shift"},
+            {"font-variant", "a font variant"},     {"font-stretch", "a font width"}};
+        auto neutral = [](const std::string& value) {
+            const auto length = parseLength(value);
+            return value == "normal" || value == "none" || value == "baseline" ||
+                   value == "inherit" || (length && length->value == 0);
+        };
+        for (auto [property, what] : kProperties)
+            if (auto it = style.declared.find(property);
+                it != style.declared.end() && !neutral(it->second))
+                noteKeptNotShown(e, property, what);
+        if (auto it = style.declared.find("text-anchor");
+            it != style.declared.end() && it->second != "start")
+            noteKeptNotShown(e, "text-anchor", "text anchored at its middle or end");
+        if (isSpan &&
+            (style.inherited.fontSize != outer.fontSize || !(style.inherited.font == outer.font)))
+            noteKeptNotShown(e, "tspan", "a span's own font or size");
+        auto several = [&](const char* key) {
+            auto list = firstNumbers(e, key);
+            return list && list->size() > 1;
+        };
+        if (e.attribute("dx") || e.attribute("rotate") || several("x") || several("y") ||
+            (isSpan && e.attribute("dy") && !e.attribute("x")))
+            noteKeptNotShown(e, "tspan", "a span's or glyph's own position");
+        for (auto& child : e.children)
+            if (child.element && (child.element->is("tspan") || child.element->is("flowSpan") ||
+                                  child.element->is("flowPara") || child.element->is("textPath")))
+                noteUnmodelledText(*child.element,
+                                   computeStyle(*child.element, style.inherited, sheet_),
+                                   style.inherited, true);
+    }
+
+    static std::optional<std::vector<double>> firstNumbers(const XmlElement& e, const char* key) {
+        const std::string* text = e.attribute(key);
+        return text ? parseNumberList(*text) : std::nullopt;
+    }
+
     static void collapseSpaces(std::string& line) {
         std::string out;
         for (char c : line) {
@@ -1169,6 +1217,9 @@ class Importer {
         text.contents = std::move(contents);
         text.orientation = style.inherited.orientation;
         text.matrix = matrix;
+        text.font = style.inherited.font;
+        // Our own text in the host's font says which family that is, for other renderers.
+        if (ownFile_ && attributeOr(e, "gw:font") == "host") text.font.families.clear();
         if (ownFile_) {
             text.charStyle = attributeOr(e, "gw:char-style");
             if (!text.charStyle.empty() && !doc_->charStyle(text.charStyle))
@@ -1199,6 +1250,7 @@ class Importer {
             if (child.element && child.element->is("textPath")) textPath = child.element.get();
         const bool preserve = style.inherited.preserveSpace;
         const double scale = ownFile_ ? 1 : ctx.ctm.descrim();
+        if (ctx.named) noteUnmodelledText(e, style, style.inherited, false);
         if (textPath) {
             const XmlElement& shape = referenced(*textPath, hrefOf(*textPath));
             Art* frame = createFrame(doc::TextKind::OnPath, parent, e);
@@ -1263,6 +1315,7 @@ class Importer {
                     }
             }
         if (!shape) skip(e, "text", "has no flowRegion shape to flow the text into");
+        if (ctx.named) noteUnmodelledText(e, style, style.inherited, false);
         Art* frame = createFrame(doc::TextKind::Area, parent, e);
         link(frame, e, ctx, parent, false);
         setFramePath(frame, *shape, framePathFrom(e, *shape, regionCtm));

@@ -139,6 +139,31 @@ std::optional<double> parseUserLength(std::string_view text, double fontSize) {
     return length->value * *pixelsPerUnit(length->unit);
 }
 
+bool isGenericFamily(std::string_view name) {
+    return name == "serif" || name == "sans-serif" || name == "monospace" || name == "cursive" ||
+           name == "fantasy";
+}
+
+// CSS weights: keywords, numbers 1 to 1000, and the steps relative to the parent's.
+std::optional<int> parseFontWeight(std::string_view text, int parent) {
+    const std::string value = lower(trim(text));
+    if (value == "normal") return 400;
+    if (value == "bold") return 700;
+    if (value == "bolder") return parent < 350 ? 400 : parent < 550 ? 700 : 900;
+    if (value == "lighter") return parent < 550 ? 100 : parent < 750 ? 400 : 700;
+    auto number = parseNumber(value);
+    if (!number || !(*number >= 1 && *number <= 1000)) return std::nullopt;
+    return static_cast<int>(std::lround(*number));
+}
+
+std::optional<doc::FontStyle> parseFontStyle(std::string_view text) {
+    const std::string value = lower(trim(text));
+    if (value == "normal") return doc::FontStyle::Normal;
+    if (value == "italic") return doc::FontStyle::Italic;
+    if (value == "oblique" || value.starts_with("oblique ")) return doc::FontStyle::Oblique;
+    return std::nullopt;
+}
+
 struct Declaration {
     std::string property;
     std::string value;
@@ -175,6 +200,9 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
         if (d.property == "visibility") s.hidden = parent.hidden;
         if (d.property == "fill-opacity") s.fillOpacity = parent.fillOpacity;
         if (d.property == "stroke-opacity") s.strokeOpacity = parent.strokeOpacity;
+        if (d.property == "font-family") s.font.families = parent.font.families;
+        if (d.property == "font-weight") s.font.weight = parent.font.weight;
+        if (d.property == "font-style") s.font.style = parent.font.style;
         return;
     }
     if (d.property.starts_with("--gw-")) {
@@ -259,6 +287,12 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
             s.fontSize = parent.fontSize * length->value / 100;
         else if (auto size = parseUserLength(v, parent.fontSize); size && *size >= 0)
             s.fontSize = *size;
+    } else if (d.property == "font-family") {
+        if (auto families = parseFontFamilies(v); !families.empty()) s.font.families = families;
+    } else if (d.property == "font-weight") {
+        if (auto weight = parseFontWeight(v, parent.font.weight)) s.font.weight = *weight;
+    } else if (d.property == "font-style") {
+        if (auto fontStyle = parseFontStyle(v)) s.font.style = *fontStyle;
     } else if (d.property == "writing-mode") {
         s.orientation = v.starts_with("tb") || v.starts_with("vertical") ? 1 : 0;
     } else if (d.property == "white-space") {
@@ -274,11 +308,13 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
 constexpr const char* kPresentationAttributes[] = {
     "fill", "stroke", "fill-rule", "stroke-width", "stroke-dasharray", "stroke-dashoffset",
     "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "color", "visibility", "display",
-    "font-size", "writing-mode", "opacity", "fill-opacity", "stroke-opacity", "stop-color",
-    "stop-opacity", "clip-path", "mask", "marker", "marker-start", "marker-mid", "marker-end",
-    "clip-rule", "image-rendering", "mask-type", "overflow", "mix-blend-mode", "isolation",
-    // Not modelled, but named when a drawing uses it.
-    "filter"};
+    "font-size", "font-family", "font-weight", "font-style", "writing-mode", "opacity",
+    "fill-opacity", "stroke-opacity", "stop-color", "stop-opacity", "clip-path", "mask", "marker",
+    "marker-start", "marker-mid", "marker-end", "clip-rule", "image-rendering", "mask-type",
+    "overflow", "mix-blend-mode", "isolation",
+    // Not modelled, but named when a drawing uses them.
+    "filter", "letter-spacing", "word-spacing", "text-decoration", "text-anchor", "baseline-shift",
+    "font-variant", "font-stretch"};
 
 bool selectorMatches(std::string_view selector, const XmlElement& element) {
     if (selector.starts_with(".")) {
@@ -341,6 +377,56 @@ const char* blendModeName(doc::BlendMode mode) {
     for (const auto& [candidate, name] : kBlendModeNames)
         if (candidate == mode) return name;
     return "normal";
+}
+
+std::vector<std::string> parseFontFamilies(std::string_view text) {
+    std::vector<std::string> families;
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t pos = 0;
+    for (;;) {
+        while (pos < text.size() && space(text[pos]))
+            ++pos;
+        std::string name;
+        if (pos < text.size() && (text[pos] == '"' || text[pos] == '\'')) {
+            const auto close = text.find(text[pos], pos + 1);
+            if (close == std::string_view::npos) return {};
+            name = std::string(text.substr(pos + 1, close - pos - 1));
+            pos = close + 1;
+            while (pos < text.size() && space(text[pos]))
+                ++pos;
+            if (pos < text.size() && text[pos] != ',') return {};
+        } else {
+            // Unquoted names are words; runs of space between them count as one.
+            for (; pos < text.size() && text[pos] != ','; ++pos) {
+                if (!space(text[pos]))
+                    name += text[pos];
+                else if (!name.empty() && name.back() != ' ')
+                    name += ' ';
+            }
+            while (!name.empty() && name.back() == ' ')
+                name.pop_back();
+            if (isGenericFamily(lower(name))) name = lower(name);
+        }
+        if (name.empty()) return {};
+        families.push_back(std::move(name));
+        if (pos >= text.size()) return families;
+        ++pos; // the comma
+    }
+}
+
+std::string fontFamilyText(const std::vector<std::string>& families) {
+    std::string out;
+    for (const std::string& name : families) {
+        if (!out.empty()) out += ',';
+        if (isGenericFamily(name)) {
+            out += name;
+            continue;
+        }
+        // Quoted, so that a name with spaces, digits or commas reads back whole.
+        const char quote = name.find('\'') == std::string::npos ? '\'' : '"';
+        out.append(1, quote).append(name).append(1, quote);
+    }
+    return out;
 }
 
 std::optional<double> parseOpacity(std::string_view text) {

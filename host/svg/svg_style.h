@@ -3,6 +3,7 @@
 // the path style text the writer puts back.
 
 #include "host/document/appearance.h"
+#include "host/document/art.h"
 #include "host/document/style.h"
 #include "host/svg/xml_tree.h"
 
@@ -48,6 +49,7 @@ struct InheritedStyle {
     float colorAlpha = 1;
     bool hidden = false; // visibility
     double fontSize = 16;
+    doc::TextFont font;
     int orientation = 0;
     bool preserveSpace = false;
     bool clipEvenOdd = false;                      // clip-rule
@@ -83,6 +85,12 @@ std::optional<ColorValue> parseColorValue(std::string_view text);
 // A mix-blend-mode value and the name it is written with.
 std::optional<doc::BlendMode> parseBlendMode(std::string_view text);
 const char* blendModeName(doc::BlendMode mode);
+
+// A font-family list: names unquoted, generic families in lower case; empty when unreadable.
+std::vector<std::string> parseFontFamilies(std::string_view text);
+
+// A font-family value that reads back as `families`.
+std::string fontFamilyText(const std::vector<std::string>& families);
 
 // An opacity: a number or a percentage, clamped to 0..1.
 std::optional<double> parseOpacity(std::string_view text);
