@@ -1218,8 +1218,8 @@ class Importer {
         text.orientation = style.inherited.orientation;
         text.matrix = matrix;
         text.font = style.inherited.font;
-        // Our own text in the host's font says which family that is, for other renderers.
-        if (ownFile_ && attributeOr(e, "gw:font") == "host") text.font.families.clear();
+        // Text we wrote in the host's font says which family that is, for other renderers.
+        if (attributeOr(e, "gw:font") == "host") text.font.families.clear();
         if (ownFile_) {
             text.charStyle = attributeOr(e, "gw:char-style");
             if (!text.charStyle.empty() && !doc_->charStyle(text.charStyle))

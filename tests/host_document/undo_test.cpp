@@ -88,6 +88,35 @@ TEST(Undo, TextChangesComeBackOneStepAtATime) {
     EXPECT_EQ(frame->text(), last);
 }
 
+// A font change is one step like any other, and undone it is the font before, whole.
+TEST(Undo, FontChangesComeBackWhole) {
+    auto doc = Document::createBlank(100, 100);
+    Art* root = doc->layers().front()->group();
+    Art* frame = doc->createTextFrame(TextKind::Point, Placement::InsideOnTop, root, {10, 20});
+    doc->setTextContents(frame, "Hello");
+    doc->clearUndo();
+
+    TextData serif = frame->text();
+    serif.font = {{"DejaVu Serif", "serif"}, 400, FontStyle::Normal};
+    doc->setTextData(frame, serif);
+    doc->beginStep();
+    TextData boldItalic = serif;
+    boldItalic.font.weight = 700;
+    boldItalic.font.style = FontStyle::Italic;
+    EXPECT_NE(boldItalic, serif) << "texts differing only in their font are not equal";
+    doc->setTextData(frame, boldItalic);
+
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(frame->text().font, serif.font);
+    ASSERT_TRUE(doc->undo());
+    EXPECT_EQ(frame->text().font, TextFont{});
+    EXPECT_EQ(frame->text().contents, "Hello");
+    EXPECT_FALSE(doc->undo());
+    while (doc->redo()) {
+    }
+    EXPECT_EQ(frame->text().font, boldItalic.font);
+}
+
 // Content kept as copies (undo, saving) must behave as values, whatever is kept out of line.
 TEST(ArtContentValue, CopiesAreIndependentAndUnsetEqualsDefault) {
     const ArtContent plain;

@@ -5,7 +5,6 @@
 #include "svg_test_support.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -234,10 +233,7 @@ TEST(ClipPainting, ACycleOrAChainTooDeepIsCutWithAWarningAndStillPaints) {
 
 // Glyphs clip by their outlines; the font is the host's own, so only their reach is checked.
 TEST(ClipPainting, TextInAClipPathClipsByItsGlyphs) {
-    static int argc = 1;
-    static char name[] = "clip";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) static QGuiApplication application(argc, argv);
+    testing::ensureGuiApplication();
     const auto document = testing::load(page(R"~(
         <clipPath id="c"><text x="10" y="70" font-size="60">HI</text></clipPath>
         <rect width="100" height="100" fill="red" clip-path="url(#c)"/>)~"));

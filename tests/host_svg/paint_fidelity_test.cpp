@@ -6,7 +6,6 @@
 #include "rsvg_render.h"
 #include "svg_test_support.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -163,19 +162,11 @@ TEST(PaintFidelity, MovedAndRestyledArtKeepsItsPaintOnScreenAndInTheSavedFile) {
         << "in the saved file";
 }
 
-// Text needs the font database, which only a running application opens.
-void ensureGuiApplication() {
-    static int argc = 1;
-    static char name[] = "paint_fidelity";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) static QGuiApplication application(argc, argv);
-}
-
 // Real icons, gradients and opacity throughout. They differ from the independent renderer by
 // more than the fixtures do: text in another font, strokes under uneven scaling at one width.
 TEST(PaintFidelity, CorpusDrawingsPaintAsAnIndependentRendererDoes) {
     ASSERT_TRUE(testing::rsvgAvailable());
-    ensureGuiApplication();
+    testing::ensureGuiApplication();
     QTemporaryDir dir;
     std::vector<double> shares;
     for (const std::filesystem::path& file : testing::corpusFiles()) {

@@ -2,11 +2,19 @@
 
 #include "host/rendering/artwork_painter.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
 
 namespace gw::svg::testing {
+
+void ensureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "host_svg_tests";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance()) static QGuiApplication application(argc, argv);
+}
 
 QImage paintPage(const doc::Document& document, int width, int height) {
     const doc::ArtRect page = document.documentRect();

@@ -7,6 +7,9 @@
 
 namespace gw::svg::testing {
 
+// Text needs the font database, which only a running application opens.
+void ensureGuiApplication();
+
 // The document's page painted by the host at width × height pixels.
 QImage paintPage(const doc::Document& document, int width, int height);
 
