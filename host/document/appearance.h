@@ -79,8 +79,8 @@ struct Appearance {
 void transformAppearance(Appearance& appearance, const Matrix& m);
 
 // `target` with the paint of `source` (its gradients and opacities; not what clips, masks or
-// marks it): a gradient spread over the bounds `to` as it was over `from` (moved only, where
-// either has no width or height).
+// marks it, nor how it blends): a gradient spread over the bounds `to` as it was over `from` (moved
+// only, where either has no width or height).
 Appearance withPaintOf(const Appearance& target, const Appearance& source, const ArtRect& from,
                        const ArtRect& to);
 

@@ -80,6 +80,14 @@ double strokeReach(const doc::Art& art) {
     return reach;
 }
 
+// Text is painted in the host's font, wider or narrower than the bounds its art estimates.
+bool holdsText(const doc::Art& art) {
+    if (art.type() == doc::ArtType::TextFrame) return true;
+    if (const doc::Art* result = art.resultGroup(); result && holdsText(*result)) return true;
+    return std::any_of(art.children().begin(), art.children().end(),
+                       [](const auto& child) { return holdsText(*child); });
+}
+
 bool clips(const doc::Art& art) {
     return (art.type() == doc::ArtType::Path || art.type() == doc::ArtType::CompoundPath) &&
            art.style().clip;
@@ -193,7 +201,7 @@ std::optional<ArtworkPainter::Apart> ArtworkPainter::paintApart(QPainter& painte
     const QTransform toDevice = painter.deviceTransform();
     if (painter.hasClipping()) area &= toDevice.mapRect(painter.clipBoundingRect());
     if (const std::optional<doc::ArtRect> box = document_.bounds(&art);
-        box && !art.appearance().markers) {
+        box && !art.appearance().markers && !holdsText(art)) {
         const double reach = strokeReach(art);
         const QRectF shape(QPointF(box->left - reach, box->bottom - reach),
                            QPointF(box->right + reach, box->top + reach));

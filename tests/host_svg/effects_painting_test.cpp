@@ -181,6 +181,27 @@ INSTANTIATE_TEST_SUITE_P(BlendModes, PaintedLikeRsvg, ::testing::ValuesIn(blendF
                              return name;
                          });
 
+// Text painted apart covers what the host's font paints, not only the bounds its art
+// estimates: over the white page, multiply and isolation leave it as it paints plainly.
+TEST(BlendPainting, TextPaintedApartIsPaintedWhole) {
+    const std::string text =
+        R"~(<text x="5" y="60" font-size="25" fill="#c03" STYLE>Blend</text>)~";
+    auto painted = [&](const std::string& style) {
+        std::string body = text;
+        body.replace(body.find("STYLE"), 5, style);
+        const auto document = testing::load(page(body));
+        return document ? testing::paintPage(*document, kSize, kSize) : QImage();
+    };
+    testing::ensureGuiApplication();
+    const QImage plain = painted("");
+    ASSERT_FALSE(plain.isNull());
+    for (const char* style :
+         {R"~(style="mix-blend-mode:multiply")~", R"~(style="isolation:isolate")~"}) {
+        SCOPED_TRACE(style);
+        EXPECT_LE(testing::differingShare(painted(style), plain, 24), 0.002);
+    }
+}
+
 // rsvg-convert leaves clips on a clip path and on its members out; SVG asks for them.
 TEST(ClipPainting, AClipOnAClipPathOrItsMemberCutsItToo) {
     const auto document = testing::load(page(R"~(
