@@ -139,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(Effects, PaintedLikeRsvg, ::testing::ValuesIn(kFixtures
                          });
 
 // Each blend mode (MODE below) on a shape (fill and stroke blended as one), on a group, on a
-// <use> and on masked art, over a backdrop of two colours; and inside groups that blend only
-// within themselves (isolated, masked, translucent), where what lies outside them is not
-// blended with.
+// <use> and on masked art, over a backdrop of two colours; and inside groups that
+// blend only within themselves (isolated, masked, translucent), where what lies outside them is
+// not blended with.
 const char* const kBlendedArt = R"~(<defs><rect id="u" width="18" height="18" fill="#e8d030"/>
       <mask id="m"><rect width="100" height="100" fill="#e0e0e0"/></mask></defs>
     <rect width="100" height="100" fill="#2a7fd4"/>
@@ -180,6 +180,33 @@ INSTANTIATE_TEST_SUITE_P(BlendModes, PaintedLikeRsvg, ::testing::ValuesIn(blendF
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// Art at an opacity blends as if its alpha were that much less: the backdrop and the blended
+// colour mixed in those shares. Worked out by hand for yellow #e8d030 at 60 % over orange
+// #f0a419 (rsvg-convert paints the hue, saturation, color and luminosity modes at an opacity
+// with colours that are no mix of the two).
+TEST(BlendPainting, TranslucentArtBlendsAtItsOpacity) {
+    const struct {
+        const char* mode;
+        QColor expected;
+    } cases[] = {
+        {"multiply", QColor(227, 146, 13)},
+        {"hue", QColor(223, 176, 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const auto document =
+            testing::load(page(std::string(R"~(<rect width="100" height="100" fill="#f0a419"/>
+                <rect x="20" y="20" width="60" height="60" fill="#e8d030" opacity=".6"
+                      style="mix-blend-mode:)~") +
+                               c.mode + R"~("/>)~"));
+        ASSERT_TRUE(document);
+        const QColor painted = testing::paintPage(*document, kSize, kSize).pixelColor(50, 50);
+        EXPECT_NEAR(painted.red(), c.expected.red(), 3);
+        EXPECT_NEAR(painted.green(), c.expected.green(), 3);
+        EXPECT_NEAR(painted.blue(), c.expected.blue(), 3);
+    }
+}
 
 // Text painted apart covers what the host's font paints, not only the bounds its art
 // estimates: over the white page, multiply and isolation leave it as it paints plainly.
