@@ -5,6 +5,11 @@ namespace gw::doc {
 void transformAppearance(Appearance& appearance, const Matrix& m) {
     for (auto* gradient : {&appearance.fillGradient, &appearance.strokeGradient})
         if (*gradient) (*gradient)->toArtwork = (*gradient)->toArtwork.then(m);
+    for (auto* pattern : {&appearance.fillPattern, &appearance.strokePattern})
+        if (*pattern) {
+            (*pattern)->art.toArtwork = (*pattern)->art.toArtwork.then(m);
+            (*pattern)->tileToArtwork = (*pattern)->tileToArtwork.then(m);
+        }
     if (appearance.clip) appearance.clip->toArtwork = appearance.clip->toArtwork.then(m);
     if (appearance.mask) {
         appearance.mask->art.toArtwork = appearance.mask->art.toArtwork.then(m);
@@ -38,6 +43,8 @@ Appearance withPaintOf(const Appearance& target, const Appearance& source, const
     Appearance out = target;
     out.fillGradient = paint.fillGradient;
     out.strokeGradient = paint.strokeGradient;
+    out.fillPattern.reset();
+    out.strokePattern.reset();
     out.fillOpacity = source.fillOpacity;
     out.strokeOpacity = source.strokeOpacity;
     out.opacity = source.opacity;

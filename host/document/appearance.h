@@ -58,6 +58,9 @@ struct Appearance {
     // Shown in place of the style's colour while the style keeps that colour (see setStyle).
     std::optional<Gradient> fillGradient;
     std::optional<Gradient> strokeGradient;
+    // Likewise shown in place of the style's colour; never together with a gradient.
+    std::optional<Pattern> fillPattern;
+    std::optional<Pattern> strokePattern;
     float fillOpacity = 1; // the colour's own alpha included
     float strokeOpacity = 1;
     // The art with everything it holds, fill and stroke together, composited as one.
@@ -79,8 +82,9 @@ struct Appearance {
 void transformAppearance(Appearance& appearance, const Matrix& m);
 
 // `target` with the paint of `source` (its gradients and opacities; not what clips, masks or
-// marks it, nor how it blends): a gradient spread over the bounds `to` as it was over `from` (moved
-// only, where either has no width or height).
+// marks it, nor how it blends, nor its patterns, which only the file that holds them can
+// write): a gradient spread over the bounds `to` as it was over `from` (moved only, where either
+// has no width or height).
 Appearance withPaintOf(const Appearance& target, const Appearance& source, const ArtRect& from,
                        const ArtRect& to);
 

@@ -44,9 +44,14 @@ void Document::setStyle(Art* art, const PathStyle& style) {
     if (!contains(art) || art->style() == style) return;
     Appearance appearance = art->appearance();
     const PathStyle& was = art->style();
-    if (style.fill != was.fill || style.fillColor != was.fillColor) appearance.fillGradient.reset();
-    if (style.stroke != was.stroke || style.strokeColor != was.strokeColor)
+    if (style.fill != was.fill || style.fillColor != was.fillColor) {
+        appearance.fillGradient.reset();
+        appearance.fillPattern.reset();
+    }
+    if (style.stroke != was.stroke || style.strokeColor != was.strokeColor) {
         appearance.strokeGradient.reset();
+        appearance.strokePattern.reset();
+    }
     E::modify(*this, art, [&](ArtContent& c) {
         c.style = style;
         if (appearance != art->appearance()) c.appearance = shared(appearance);
@@ -123,6 +128,12 @@ bool transformable(const Art* art, const Matrix& m, double strokeScale) {
         for (const auto* gradient :
              {&art->appearance().fillGradient, &art->appearance().strokeGradient})
             if (*gradient && !(*gradient)->toArtwork.then(m).representable()) return false;
+    if (art->content().appearance)
+        for (const auto* pattern :
+             {&art->appearance().fillPattern, &art->appearance().strokePattern})
+            if (*pattern && (!(*pattern)->tileToArtwork.then(m).representable() ||
+                             !(*pattern)->art.toArtwork.then(m).representable()))
+                return false;
     switch (art->type()) {
     case ArtType::Path:
         for (const Anchor& a : art->anchors())

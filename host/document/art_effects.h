@@ -1,5 +1,6 @@
 #pragma once
-// What a drawing shows of its art beyond paint: clipping, masks, markers and pictures. Their own
+// What a drawing shows of its art beyond flat paint: clipping, masks, markers, pictures and
+// pattern tiles. Their own
 // art stays as read, in a small document of its own that is never edited; matrices place it in
 // artwork coordinates and follow the art it belongs to when that art moves or turns.
 
@@ -51,6 +52,15 @@ struct Marker {
     double angle = 0; // degrees, for Orient::Angle
     double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
     bool operator==(const Marker&) const = default;
+};
+
+// A fill or stroke of tiles repeated edge to edge: the unit square through `tileToArtwork` is one
+// tile, and the content shows only within it. Without content it paints nothing (a tile of no
+// size, bounding box units on art without width or height, a pattern that uses itself).
+struct Pattern {
+    PlacedArt art;
+    Matrix tileToArtwork;
+    bool operator==(const Pattern&) const = default;
 };
 
 // Markers at a path's vertices.

@@ -52,15 +52,6 @@ QPen penOf(const doc::PathStyle& style, const QBrush& brush) {
     return pen;
 }
 
-void paintShape(QPainter& painter, const QPainterPath& shape, const doc::Art& art) {
-    const QBrush fill = fillBrush(art.style(), art.appearance());
-    if (fill.style() != Qt::NoBrush) painter.fillPath(shape, fill);
-    // A stroke of no width shows nothing, as every SVG renderer has it; Qt would draw a hairline.
-    if (art.style().strokeWidth <= 0) return;
-    const QBrush stroke = strokeBrush(art.style(), art.appearance());
-    if (stroke.style() != Qt::NoBrush) painter.strokePath(shape, penOf(art.style(), stroke));
-}
-
 // Whether the art paints more than one layer of colour that its opacity must take as one.
 bool paintsSeveral(const doc::Art& art) {
     if (art.type() != doc::ArtType::Path && art.type() != doc::ArtType::CompoundPath) return true;
@@ -158,7 +149,7 @@ void ArtworkPainter::paint(QPainter& painter, const QRect& area) const {
 
 ArtworkPainter::ArtworkPainter(const doc::Document& content, const ArtworkPainter& outer)
     : document_(content), view_(outer.view_), culling_(nullptr), shown_(outer.shown_),
-      composites_(outer.composites_), cull_(false) {}
+      composites_(outer.composites_), tiles_(outer.tiles_), cull_(false) {}
 
 void ArtworkPainter::paintArt(QPainter& painter, const doc::Art& art) const {
     if (art.has(doc::attr::Hidden) || !mayShow(art)) return;
@@ -270,6 +261,29 @@ void ArtworkPainter::paintChildren(QPainter& painter, const doc::Art& container)
     for (const doc::Art* child : members)
         if (!clips(*child)) paintArt(painter, *child);
     painter.restore();
+}
+
+void ArtworkPainter::paintShape(QPainter& painter, const QPainterPath& shape,
+                                const doc::Art& art) const {
+    const doc::PathStyle& style = art.style();
+    const doc::Appearance& look = art.appearance();
+    // Tiles are laid at fractions of a pixel: sampled smoothly, as pictures are.
+    const bool tiled = look.fillPattern || look.strokePattern;
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    if (tiled) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QBrush fill = !look.fillPattern ? fillBrush(style, look)
+                        : style.fill ? patternBrush(painter, *look.fillPattern, look.fillOpacity)
+                                     : QBrush();
+    if (fill.style() != Qt::NoBrush) painter.fillPath(shape, fill);
+    // A stroke of no width shows nothing, as every SVG renderer has it; Qt would draw a hairline.
+    if (style.strokeWidth > 0) {
+        const QBrush stroke = !look.strokePattern ? strokeBrush(style, look)
+                              : style.stroke
+                                  ? patternBrush(painter, *look.strokePattern, look.strokeOpacity)
+                                  : QBrush();
+        if (stroke.style() != Qt::NoBrush) painter.strokePath(shape, penOf(style, stroke));
+    }
+    if (tiled) painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 void ArtworkPainter::paintText(QPainter& painter, const doc::Art& frame) const {

@@ -4,7 +4,9 @@
 
 #include "host/document/document.h"
 
+#include <QBrush>
 #include <QImage>
+#include <QPainterPath>
 #include <QRect>
 #include <QTransform>
 
@@ -43,6 +45,7 @@ class ArtworkPainter {
     void paintContent(QPainter& painter, const doc::Art& art) const; // its opacity aside
     void paintChildren(QPainter& painter, const doc::Art& container) const;
     void paintText(QPainter& painter, const doc::Art& frame) const;
+    void paintShape(QPainter& painter, const QPainterPath& shape, const doc::Art& art) const;
 
     // The art's content painted offscreen over the device pixels it may cover.
     struct Apart {
@@ -61,12 +64,15 @@ class ArtworkPainter {
     void paintMasked(QPainter& painter, const doc::Art& art, const doc::Mask& mask, float opacity,
                      doc::BlendMode blend) const;
     void paintMarkers(QPainter& painter, const doc::Art& path, const doc::Markers& markers) const;
+    // Tiles at the device's resolution (pattern_painting.cpp); no brush when nothing shows.
+    QBrush patternBrush(QPainter& painter, const doc::Pattern& pattern, float opacity) const;
 
     const doc::Document& document_;
     const doc::DocumentView& view_;
     const ArtInView* culling_;
     mutable doc::ArtRect shown_; // the area being painted, in artwork points
     mutable int composites_ = 0; // art being painted apart, one inside the other
+    mutable int tiles_ = 0;      // pattern tiles being painted, one inside the other
     bool cull_ = true;
 };
 

@@ -2,6 +2,8 @@
 
 #include "host/svg/svg_values.h"
 
+#include <2geom/transforms.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
@@ -196,6 +198,17 @@ PicturePlacement placePicture(std::string_view preserveAspectRatio, double viewp
     };
     const double left = offset(align.substr(1, 3), w), top = offset(align.substr(5, 3), h);
     return {left, top, left + w, top + h, slice};
+}
+
+Geom::Affine viewBoxToViewport(std::string_view preserveAspectRatio, double width, double height,
+                               const std::vector<double>& viewBox, bool* clip) {
+    const PicturePlacement at =
+        placePicture(preserveAspectRatio, width, height, viewBox[2], viewBox[3]);
+    if (clip) *clip = at.clip;
+    const double sx = width * (at.right - at.left) / viewBox[2];
+    const double sy = height * (at.bottom - at.top) / viewBox[3];
+    return Geom::Translate(-viewBox[0], -viewBox[1]) * Geom::Scale(sx, sy) *
+           Geom::Translate(width * at.left, height * at.top);
 }
 
 Loaded loadImage(std::string_view href, const fs::path& folder, std::int64_t maxPixels) {

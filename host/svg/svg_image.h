@@ -4,6 +4,8 @@
 
 #include "host/document/art_effects.h"
 
+#include <2geom/affine.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -26,6 +28,11 @@ struct PicturePlacement {
 // As preserveAspectRatio asks; a value that cannot be read means the default, centred and whole.
 PicturePlacement placePicture(std::string_view preserveAspectRatio, double viewportWidth,
                               double viewportHeight, double pictureWidth, double pictureHeight);
+
+// A viewBox (x, y, width, height; both sizes above 0) onto a viewport of `width` × `height`
+// from (0, 0), as preserveAspectRatio asks; `clip` when the viewBox overflows it.
+Geom::Affine viewBoxToViewport(std::string_view preserveAspectRatio, double width, double height,
+                               const std::vector<double>& viewBox, bool* clip = nullptr);
 
 // Why a picture is not shown (or not read); the element is kept in the file all the same.
 struct ImageRefusal {

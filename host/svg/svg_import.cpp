@@ -42,8 +42,8 @@ struct SkipElement {
 struct Context {
     Geom::Affine ctm;
     InheritedStyle style;
-    bool copy = false;        // inside what a <use> shows, or a clip path's, mask's or
-                              // marker's own art: no ids, no links
+    bool copy = false;        // inside what a <use> shows, or a clip path's, mask's, marker's
+                              // or pattern's own art: no ids, no links
     bool named = true;        // warnings are given (not in what a <use> shows: the original does)
     bool clipContent = false; // inside a clip path: outlines by their clip rule
 };
@@ -51,8 +51,8 @@ struct Context {
 // A drawing that would expand into more art than this, <use> copies counted, is refused
 // before anything is built: a few bytes can otherwise ask for billions of copies.
 constexpr double kMaxObjects = 2'000'000;
-// Clip paths, masks and markers whose art uses others, this deep at most: reading and painting
-// them nests once a level.
+// Clip paths, masks, markers and patterns whose art uses others, this deep at most: reading and
+// painting them nests once a level.
 constexpr int kMaxContentDepth = 32;
 
 bool isContainerElement(const XmlElement& e) {
@@ -133,12 +133,14 @@ class Importer {
         warnings.push_back({std::move(feature), e.name, e.line, e.column, std::move(message)});
     }
 
-    // A url() paint: a gradient is carried whole in the appearance and stands in the path style
-    // by the file's fallback colour, else its mean colour, for what reads only the style. A paint
-    // that names nothing in the drawing falls back as the file says, else paints nothing.
+    // A url() paint: a gradient or pattern is carried whole in the appearance and stands in the
+    // path style by the file's fallback colour, else a gradient's mean colour (a pattern's grey),
+    // for what reads only the style. A paint that names nothing in the drawing falls back as the
+    // file says, else paints nothing.
     void resolveServer(const XmlElement& e, const char* property, const Paint& paint,
                        const GradientPlace& place, bool& painted, doc::Color& colour,
-                       std::optional<doc::Gradient>& gradient) {
+                       std::optional<doc::Gradient>& gradient,
+                       std::optional<doc::Pattern>& pattern) {
         if (paint.server.empty()) return;
         auto it = ids_.find(paint.server);
         if (it == ids_.end()) {
@@ -149,7 +151,11 @@ class Importer {
                      (painted ? "its fallback colour is shown" : "nothing is painted"));
             return;
         }
-        if (!isGradient(*it->second)) return; // a pattern: its stand-in colour
+        if (it->second->is("pattern")) {
+            pattern = patternOf(*it->second, place);
+            return;
+        }
+        if (!isGradient(*it->second)) return;
         gradient = readGradient(*it->second, ids_, sheet_, place);
         if (!gradient) {
             if (!paint.fallback) painted = false;
@@ -175,9 +181,9 @@ class Importer {
         a.strokeOpacity = static_cast<float>(s.strokeOpacity * alphaOf(s.stroke));
         const GradientPlace place{box, ctx.ctm, viewport_};
         resolveServer(e, "fill", s.fill, place, pathStyle->fill, pathStyle->fillColor,
-                      a.fillGradient);
+                      a.fillGradient, a.fillPattern);
         resolveServer(e, "stroke", s.stroke, place, pathStyle->stroke, pathStyle->strokeColor,
-                      a.strokeGradient);
+                      a.strokeGradient, a.strokePattern);
         return a;
     }
 
@@ -198,9 +204,6 @@ class Importer {
             auto it = style->declared.find(property);
             return it == style->declared.end() || it->second == "none" ? nullptr : &it->second;
         };
-        for (const Paint* paint : {&style->inherited.fill, &style->inherited.stroke})
-            if (auto it = ids_.find(paint->server); it != ids_.end() && it->second->is("pattern"))
-                note("pattern", "a pattern paint");
         if (declared("filter")) note("filter", "a filter effect");
         if (auto blend = declared("mix-blend-mode"); blend && !parseBlendMode(*blend))
             note("mix-blend-mode", "a blend mode the host does not know ('" + *blend + "')");
@@ -865,7 +868,7 @@ class Importer {
             if (cutContents_.insert(&holder).second)
                 warn(holder, "reference",
                      "lies more than " + std::to_string(kMaxContentDepth) +
-                         " clip paths, masks or markers deep; that use is left out");
+                         " clip paths, masks, markers or patterns deep; that use is left out");
             return nullptr;
         }
         ++contentDepth_;
@@ -895,6 +898,17 @@ class Importer {
         std::shared_ptr<const doc::Document> shared(std::move(content));
         contents_[&holder] = shared;
         return shared;
+    }
+
+    // The content a pattern's tiles show, read once for every use; the tiles placed for this one.
+    doc::Pattern patternOf(const XmlElement& pattern, const GradientPlace& place) {
+        const PatternPlace at = readPattern(pattern, ids_, place);
+        doc::Pattern out;
+        if (!at.content) return out;
+        out.art.content = contentOf(*at.content, false);
+        out.art.toArtwork = toMatrix(at.contentToArtwork);
+        out.tileToArtwork = toMatrix(at.tileToArtwork);
+        return out;
     }
 
     void applyEffects(Art* art, const XmlElement& e, const ElementStyle& style,
@@ -1001,13 +1015,8 @@ class Importer {
         double clipRight = width, clipBottom = height, clipLeft = 0, clipTop = 0;
         auto viewBox = parseNumberList(attributeOr(marker, "viewBox"));
         if (viewBox && viewBox->size() == 4 && (*viewBox)[2] > 0 && (*viewBox)[3] > 0) {
-            const auto& vb = *viewBox;
-            const PicturePlacement at = placePicture(attributeOr(marker, "preserveAspectRatio"),
-                                                     width, height, vb[2], vb[3]);
-            const double sx = width * (at.right - at.left) / vb[2];
-            const double sy = height * (at.bottom - at.top) / vb[3];
-            contentToMarker = Geom::Translate(-vb[0], -vb[1]) * Geom::Scale(sx, sy) *
-                              Geom::Translate(width * at.left, height * at.top);
+            contentToMarker = viewBoxToViewport(attributeOr(marker, "preserveAspectRatio"), width,
+                                                height, *viewBox);
         }
         const Geom::Point ref = Geom::Point(refX, refY) * contentToMarker;
         contentToMarker *= Geom::Translate(-ref);
@@ -1361,7 +1370,7 @@ class Importer {
     // The art of each clip path, mask and marker, read once; null while it is being read.
     std::unordered_map<const XmlElement*, std::shared_ptr<const doc::Document>> contents_;
     std::unordered_map<const XmlElement*, std::shared_ptr<const doc::Marker>> markers_;
-    int contentDepth_ = 0; // clip paths, masks and markers being read, one inside the other
+    int contentDepth_ = 0; // clip paths, masks, markers and patterns being read, one in another
     std::unordered_map<std::string, LoadedPicture> pictures_; // by reference, as written
     std::int64_t shownPixels_ = 0;                            // in every picture decoded
     double pictureObjects_ = 0;                               // in every SVG picture read

@@ -1,5 +1,6 @@
 #include "host/svg/svg_paint.h"
 
+#include "host/svg/svg_image.h"
 #include "host/svg/svg_names.h"
 #include "host/svg/svg_page.h"
 #include "host/svg/svg_values.h"
@@ -25,15 +26,18 @@ const std::string* hrefOf(const XmlElement& e) {
     return e.attribute("xlink:href");
 }
 
-// The gradient and those its href chain names, nearest first, each once.
+// The gradient or pattern and those of its kind its href chain names, nearest first, each once.
 std::vector<const XmlElement*> chainOf(const XmlElement& first, const ElementIndex& ids) {
     std::vector<const XmlElement*> chain{&first};
     std::unordered_set<const XmlElement*> seen{&first};
+    auto sameKind = [&](const XmlElement& e) {
+        return isGradient(first) ? isGradient(e) : e.is("pattern");
+    };
     while (chain.size() < kMaxChain) {
         const std::string* href = hrefOf(*chain.back());
         if (!href || !href->starts_with("#")) break;
         auto it = ids.find(href->substr(1));
-        if (it == ids.end() || !isGradient(*it->second) || !seen.insert(it->second).second) break;
+        if (it == ids.end() || !sameKind(*it->second) || !seen.insert(it->second).second) break;
         chain.push_back(it->second);
     }
     return chain;
@@ -165,6 +169,74 @@ std::optional<doc::Gradient> readGradient(const XmlElement& element, const Eleme
         if (!std::isfinite(toArtwork[i])) return std::nullopt;
     g.toArtwork = toMatrix(toArtwork);
     return g;
+}
+
+PatternPlace readPattern(const XmlElement& element, const ElementIndex& ids,
+                         const GradientPlace& place) {
+    PatternPlace out;
+    if (!element.is("pattern")) return out;
+    const auto chain = chainOf(element, ids);
+    const Reading any{chain, false, {}};
+    auto boxUnits = [&](const char* key, bool byDefault) {
+        const std::string* v = any.find(key, false);
+        if (!v) return byDefault;
+        const std::string_view units = trim(*v);
+        return units == "objectBoundingBox" || (units != "userSpaceOnUse" && byDefault);
+    };
+    const bool boxTile = boxUnits("patternUnits", true);
+    const bool boxContent = boxUnits("patternContentUnits", false);
+    const Reading read{chain, boxTile, place.viewport};
+    double x = read.coordinate("x", Axis::X, 0), y = read.coordinate("y", Axis::Y, 0);
+    double width = read.coordinate("width", Axis::X, 0);
+    double height = read.coordinate("height", Axis::Y, 0);
+    std::optional<std::vector<double>> viewBox;
+    if (const std::string* text = any.find("viewBox", false)) {
+        viewBox = parseNumberList(*text);
+        if (!viewBox || viewBox->size() != 4)
+            viewBox.reset(); // unreadable: as if not set
+        else if (!((*viewBox)[2] > 0) || !((*viewBox)[3] > 0))
+            return out; // shows nothing
+    }
+    if (!(width > 0) || !(height > 0)) return out;
+    const Geom::OptRect& box = place.box;
+    if ((boxTile || (boxContent && !viewBox)) &&
+        (!box || !(box->width() > 0) || !(box->height() > 0)))
+        return out;
+    if (boxTile) {
+        x = box->left() + x * box->width();
+        y = box->top() + y * box->height();
+        width *= box->width();
+        height *= box->height();
+    }
+    Geom::Affine patternToArtwork = place.ctm;
+    if (const std::string* text = any.find("patternTransform", false))
+        if (auto m = parseTransform(*text)) patternToArtwork = *m * place.ctm;
+    // Content counts from the tile's corner: the viewBox is fitted to the tile, bounding box
+    // content units scale with the box but do not move with it.
+    Geom::Affine contentToTile = Geom::identity();
+    if (viewBox) {
+        const std::string* aspect = any.find("preserveAspectRatio", false);
+        contentToTile = viewBoxToViewport(aspect ? *aspect : "", width, height, *viewBox);
+    } else if (boxContent) {
+        contentToTile = Geom::Scale(box->width(), box->height());
+    }
+    const Geom::Affine tile(width, 0, 0, height, x, y);
+    const Geom::Affine tileToArtwork = tile * patternToArtwork;
+    const Geom::Affine contentToArtwork = contentToTile * Geom::Translate(x, y) * patternToArtwork;
+    for (int i = 0; i < 6; ++i)
+        if (!std::isfinite(tileToArtwork[i]) || !std::isfinite(contentToArtwork[i])) return out;
+    if (tileToArtwork.isSingular()) return out;
+    for (const XmlElement* e : chain) {
+        const bool holds =
+            std::any_of(e->children.begin(), e->children.end(),
+                        [](const XmlNode& child) { return child.element != nullptr; });
+        if (!holds) continue;
+        out.content = e;
+        break;
+    }
+    out.tileToArtwork = tileToArtwork;
+    out.contentToArtwork = contentToArtwork;
+    return out;
 }
 
 void writeGradient(QXmlStreamWriter& writer, const std::string& id, const doc::Gradient& g,

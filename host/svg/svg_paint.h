@@ -1,6 +1,6 @@
 #pragma once
-// Paint servers: a gradient and the gradients its href chain names, read into the model's form,
-// placed in artwork points.
+// Paint servers: a gradient or pattern and those of its kind its href chain names, read into the
+// model's form, placed in artwork points.
 
 #include "host/document/appearance.h"
 #include "host/svg/svg_style.h"
@@ -33,6 +33,17 @@ bool isGradient(const XmlElement& element);
 // or a negative radius.
 std::optional<doc::Gradient> readGradient(const XmlElement& element, const ElementIndex& ids,
                                           const StyleSheet& sheet, const GradientPlace& place);
+
+// Where a pattern's tiles lie for the element `place` describes, and which pattern along the
+// chain holds the content the tiles show. No content when nothing shows: a tile or viewBox of
+// no size, or bounding box units on an element without width or height.
+struct PatternPlace {
+    const XmlElement* content = nullptr;
+    Geom::Affine tileToArtwork;    // the unit square to one tile
+    Geom::Affine contentToArtwork; // the content's coordinates to artwork points
+};
+PatternPlace readPattern(const XmlElement& element, const ElementIndex& ids,
+                         const GradientPlace& place);
 
 // A gradient element, its stops written out, that paints `g` in the user space `userToArt` maps
 // to artwork: for a gradient the art took along, or art written anew.

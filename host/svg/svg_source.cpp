@@ -51,11 +51,16 @@ double shortestIn(double low, double high) {
     return (low + high) / 2;
 }
 
-// The places in artwork coordinates that gradients, clips, masks and pictures hold.
+// The places in artwork coordinates that gradients, patterns, clips, masks and pictures hold.
 std::vector<doc::Matrix*> placements(doc::Appearance& a) {
     std::vector<doc::Matrix*> out;
     for (auto* gradient : {&a.fillGradient, &a.strokeGradient})
         if (*gradient) out.push_back(&(*gradient)->toArtwork);
+    for (auto* pattern : {&a.fillPattern, &a.strokePattern})
+        if (*pattern) {
+            out.push_back(&(*pattern)->art.toArtwork);
+            out.push_back(&(*pattern)->tileToArtwork);
+        }
     if (a.clip) out.push_back(&a.clip->toArtwork);
     if (a.mask) {
         out.push_back(&a.mask->art.toArtwork);

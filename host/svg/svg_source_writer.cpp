@@ -579,7 +579,8 @@ class SourceWriter {
         // A new fill or stroke opacity also writes its colour, so no alpha of the old one stays.
         if (!(art.style() == was.style) || opacityChanged) {
             // Lengths go back to the element's own units. What our style does not say
-            // (opacity, filters, ...) stays, and so does a gradient paint the style left alone.
+            // (opacity, filters, ...) stays, and so does a gradient or pattern paint the style left
+            // alone.
             doc::PathStyle style = art.style();
             const double scale = link.ctm.descrim() > 0 ? link.ctm.descrim() : 1;
             style.strokeWidth = static_cast<float>(style.strokeWidth / scale);
@@ -593,10 +594,11 @@ class SourceWriter {
                 const std::string_view declaration = rest.substr(0, end);
                 rest.remove_prefix(std::min(end + 1, rest.size()));
                 const std::string_view property = declaration.substr(0, declaration.find(':'));
-                if ((property == "fill" || property == "--gw-fill-color") && paint.fillGradient)
+                if ((property == "fill" || property == "--gw-fill-color") &&
+                    (paint.fillGradient || paint.fillPattern))
                     continue;
                 if ((property == "stroke" || property == "--gw-stroke-color") &&
-                    paint.strokeGradient)
+                    (paint.strokeGradient || paint.strokePattern))
                     continue;
                 a.restyle(property, std::string(declaration));
             }

@@ -152,7 +152,7 @@ TEST(PaintImport, WarningsNameOnlyWhatIsNotPainted) {
         <rect width="1" height="1" fill="url(#gone)"/>)~"),
                                "t.svg");
     ASSERT_TRUE(r.document);
-    EXPECT_EQ(warnedFeatures(r.warnings), "pattern, reference");
+    EXPECT_EQ(warnedFeatures(r.warnings), "reference");
 }
 
 } // namespace
