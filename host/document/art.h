@@ -8,6 +8,7 @@
 #include "host/document/types.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,12 +68,41 @@ enum class TextKind : int { Point = 0, Area = 1, OnPath = 2 };
 
 enum class FontStyle : int { Normal = 0, Italic = 1, Oblique = 2 };
 
+// Names of fonts, first choice first, as written, or the generic serif, sans-serif, monospace,
+// cursive and fantasy. Copies share one list: every text under a group that names a font, and
+// every undo record of it, holds the group's list, however long the file made it.
+class FontFamilies {
+  public:
+    FontFamilies() = default;
+    FontFamilies(std::vector<std::string> names)
+        : names_(names.empty()
+                     ? nullptr
+                     : std::make_shared<const std::vector<std::string>>(std::move(names))) {}
+    FontFamilies(std::initializer_list<std::string> names)
+        : FontFamilies(std::vector<std::string>(names)) {}
+
+    const std::vector<std::string>& names() const { return names_ ? *names_ : none(); }
+    bool empty() const { return names_ == nullptr; }
+    auto begin() const { return names().begin(); }
+    auto end() const { return names().end(); }
+
+    bool operator==(const FontFamilies& other) const {
+        return names_ == other.names_ || names() == other.names();
+    }
+    bool operator==(const std::vector<std::string>& other) const { return names() == other; }
+
+  private:
+    static const std::vector<std::string>& none() {
+        static const std::vector<std::string> value;
+        return value;
+    }
+    std::shared_ptr<const std::vector<std::string>> names_;
+};
+
 // The font a text asks for. No families means the host's own sans font, as text made in the
 // host has.
 struct TextFont {
-    // First choice first, as written: names of fonts or the generic serif, sans-serif,
-    // monospace, cursive and fantasy.
-    std::vector<std::string> families;
+    FontFamilies families;
     int weight = 400; // 1 to 1000; 400 normal, 700 bold
     FontStyle style = FontStyle::Normal;
     bool operator==(const TextFont&) const = default;

@@ -456,7 +456,7 @@ class Exporter {
         static const std::vector<std::string> kHostFamilies{"sans-serif"};
         static constexpr const char* kStyles[] = {"normal", "italic", "oblique"};
         return ";font-family:" +
-               fontFamilyText(font.families.empty() ? kHostFamilies : font.families) +
+               fontFamilyText(font.families.empty() ? kHostFamilies : font.families.names()) +
                ";font-weight:" + std::to_string(font.weight) +
                ";font-style:" + kStyles[static_cast<int>(font.style)];
     }

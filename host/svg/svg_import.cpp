@@ -1228,7 +1228,7 @@ class Importer {
         text.matrix = matrix;
         text.font = style.inherited.font;
         // Text we wrote in the host's font says which family that is, for other renderers.
-        if (attributeOr(e, "gw:font") == "host") text.font.families.clear();
+        if (attributeOr(e, "gw:font") == "host") text.font.families = {};
         if (ownFile_) {
             text.charStyle = attributeOr(e, "gw:char-style");
             if (!text.charStyle.empty() && !doc_->charStyle(text.charStyle))

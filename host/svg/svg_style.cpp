@@ -288,7 +288,8 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
         else if (auto size = parseUserLength(v, parent.fontSize); size && *size >= 0)
             s.fontSize = *size;
     } else if (d.property == "font-family") {
-        if (auto families = parseFontFamilies(v); !families.empty()) s.font.families = families;
+        if (auto families = parseFontFamilies(v); !families.empty())
+            s.font.families = std::move(families);
     } else if (d.property == "font-weight") {
         if (auto weight = parseFontWeight(v, parent.font.weight)) s.font.weight = *weight;
     } else if (d.property == "font-style") {

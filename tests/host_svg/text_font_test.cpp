@@ -134,6 +134,26 @@ TEST(TextFont, FontIsReadFromStyleAttributesAndAncestors) {
     }
 }
 
+// A few bytes of a file must not become a copy of a long list in every text and every element.
+TEST(TextFont, TextsUnderAGroupShareTheGroupsFamilyList) {
+    std::string names;
+    for (int i = 0; i < 20000; ++i)
+        names.append("'Face ").append(std::to_string(i)).append("',");
+    std::string texts;
+    for (int i = 0; i < 200; ++i)
+        texts.append("<text id=\"t").append(std::to_string(i)).append("\">a</text>");
+    auto document =
+        load(testing::drawing("<g style=\"font-family:" + names + "serif\">" + texts + "</g>"));
+    ASSERT_TRUE(document);
+    const doc::Art* firstText = onlyText(*document);
+    ASSERT_NE(firstText, nullptr);
+    const doc::FontFamilies& first = firstText->text().font.families;
+    ASSERT_EQ(first.names().size(), 20001u);
+    EXPECT_EQ(first.names().back(), "serif");
+    for (auto& text : firstText->parent()->children())
+        ASSERT_EQ(&text->text().font.families.names(), &first.names());
+}
+
 // Changed text is written anew: it must say its font, whole, and read back with it.
 TEST(TextFont, SavedTextSaysItsFontAndReadsBackWithIt) {
     auto document = load(testing::drawing(
