@@ -173,8 +173,16 @@ std::vector<Declaration> parseDeclarations(std::string_view css) {
     std::vector<Declaration> out;
     std::size_t pos = 0;
     while (pos < css.size()) {
-        std::size_t end = css.find(';', pos);
-        if (end == std::string_view::npos) end = css.size();
+        // A semicolon inside a quoted string (a font's name) does not end the declaration; a
+        // quote that is never closed is an ordinary character.
+        std::size_t end = pos;
+        while (end < css.size() && css[end] != ';') {
+            if (css[end] == '"' || css[end] == '\'') {
+                const auto close = css.find(css[end], end + 1);
+                if (close != std::string_view::npos) end = close;
+            }
+            ++end;
+        }
         const std::string_view item = css.substr(pos, end - pos);
         pos = end + 1;
         const auto colon = item.find(':');

@@ -159,12 +159,16 @@ TEST(TextFont, SavedTextSaysItsFontAndReadsBackWithIt) {
     auto document = load(testing::drawing(
         R"~(<g style="font-family:'DejaVu Serif',serif;font-weight:bold;font-style:italic">
         <text id="own" x="5" y="40" font-size="20">Serif</text></g>
-        <text id="plain" x="5" y="80" font-size="20">Sans</text>)~"));
+        <text id="plain" x="5" y="80" font-size="20">Sans</text>
+        <text id="odd" x="5" y="95" font-family="Semi;Colon, &quot;It's&quot;">Odd</text>)~"));
     ASSERT_TRUE(document);
     doc::Art* own = byId(*document, "own");
     doc::Art* plain = byId(*document, "plain");
     document->setTextContents(own, "Serif too");
     document->setTextContents(plain, "Sans too");
+    doc::Art* odd = byId(*document, "odd");
+    ASSERT_EQ(odd->text().font.families, (std::vector<std::string>{"Semi;Colon", "It's"}));
+    document->setTextContents(odd, "Odd too");
 
     const std::string saved = exportSvg(*document);
     EXPECT_NE(saved.find("font-family:'DejaVu Serif',serif;font-weight:700;font-style:italic"),
@@ -178,6 +182,8 @@ TEST(TextFont, SavedTextSaysItsFontAndReadsBackWithIt) {
     auto reread = load(saved);
     ASSERT_TRUE(reread);
     EXPECT_EQ(byId(*reread, "own")->text().font, own->text().font);
+    EXPECT_EQ(byId(*reread, "odd")->text().font, odd->text().font)
+        << "a name with a semicolon or a quote in it reads back whole";
     EXPECT_EQ(byId(*reread, "plain")->text().font, doc::TextFont{})
         << "the host's own font stays unset, so it paints as before";
 
