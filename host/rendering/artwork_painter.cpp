@@ -71,7 +71,7 @@ double strokeReach(const doc::Art& art) {
     return reach;
 }
 
-// Text is painted in the host's font, wider or narrower than the bounds its art estimates.
+// Text is painted in its font, wider or narrower than the bounds its art estimates.
 bool holdsText(const doc::Art& art) {
     if (art.type() == doc::ArtType::TextFrame) return true;
     if (const doc::Art* result = art.resultGroup(); result && holdsText(*result)) return true;
