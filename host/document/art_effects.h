@@ -60,6 +60,7 @@ struct Marker {
 struct Pattern {
     PlacedArt art;
     Matrix tileToArtwork;
+    std::string id; // of the pattern element read, which a pattern written anew refers to
     bool operator==(const Pattern&) const = default;
 };
 

@@ -262,8 +262,8 @@ class Exporter {
     }
 
   private:
-    // Style declarations for what the path style has no word for; gradients are written out
-    // first as elements of their own, so this comes before the art's element starts.
+    // Style declarations for what the path style has no word for; gradients and patterns are
+    // written out first as elements of their own, so this comes before the art's element starts.
     std::string appearanceStyle(const Art& art) {
         const doc::Appearance& a = art.appearance();
         std::string out;
@@ -278,6 +278,17 @@ class Exporter {
             paint("fill", a.fillGradient, art.style().fillColor);
         if (art.style().stroke && a.strokeGradient)
             paint("stroke", a.strokeGradient, art.style().strokeColor);
+        // Only into the file the pattern was read from: elsewhere its id names nothing.
+        auto tiles = [&](const char* property, const doc::Pattern& pattern,
+                         const doc::Color& standIn) {
+            if (&writer_ == &own_ || !usedIds_.contains(pattern.id)) return;
+            const std::string id = freshId("gw-pattern-");
+            if (writePattern(writer_, id, pattern, ctm_))
+                add(std::string(property) + ":url(#" + id + ") " + hexColorText(standIn));
+        };
+        if (art.style().fill && a.fillPattern) tiles("fill", *a.fillPattern, art.style().fillColor);
+        if (art.style().stroke && a.strokePattern)
+            tiles("stroke", *a.strokePattern, art.style().strokeColor);
         if (a.fillOpacity != 1) add("fill-opacity:" + formatNumber(a.fillOpacity));
         if (a.strokeOpacity != 1) add("stroke-opacity:" + formatNumber(a.strokeOpacity));
         if (a.opacity != 1) add("opacity:" + formatNumber(a.opacity));

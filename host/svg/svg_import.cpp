@@ -908,6 +908,7 @@ class Importer {
         out.art.content = contentOf(*at.content, false);
         out.art.toArtwork = toMatrix(at.contentToArtwork);
         out.tileToArtwork = toMatrix(at.tileToArtwork);
+        out.id = attributeOr(pattern, "id");
         return out;
     }
 

@@ -280,6 +280,56 @@ void writeGradient(QXmlStreamWriter& writer, const std::string& id, const doc::G
     writer.writeEndElement();
 }
 
+bool writePattern(QXmlStreamWriter& writer, const std::string& id, const doc::Pattern& p,
+                  const Geom::Affine& userToArt) {
+    if (!p.art.content || p.id.empty() || userToArt.isSingular()) return false;
+    const Geom::Affine tile = toAffine(p.tileToArtwork);
+    if (tile.isSingular()) return false;
+    // Content reaches the tile by a scale and a move, whatever placed the tile: that is a
+    // viewBox, which says it however the original said it. The tile keeps its size in user
+    // units, the transform only its turn and slant, so renderers paint it at its resolution.
+    const Geom::Affine contentToTile = toAffine(p.art.toArtwork) * tile.inverse();
+    const double sx = contentToTile[0], sy = contentToTile[3];
+    const double skew = std::abs(contentToTile[1]) + std::abs(contentToTile[2]);
+    if (!(sx > 0) || !(sy > 0) || skew > 1e-9 * (sx + sy)) return false;
+    const Geom::Affine tileToUser = tile * userToArt.inverse();
+    const double width = std::hypot(tileToUser[0], tileToUser[1]);
+    const double height = std::hypot(tileToUser[2], tileToUser[3]);
+    if (!(width > 0) || !(height > 0)) return false;
+    const Geom::Affine turn = Geom::Scale(1 / width, 1 / height) * tileToUser;
+    auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    auto numbers = [](const double* values, int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i) {
+            if (i) out += ' ';
+            out += formatNumber(values[i]);
+        }
+        return out;
+    };
+    // (+ 0: no "-0" in the file)
+    const double viewBox[] = {-contentToTile[4] / sx + 0, -contentToTile[5] / sy + 0, 1 / sx,
+                              1 / sy};
+    double m[6];
+    for (int i = 0; i < 6; ++i)
+        m[i] = turn[i];
+    for (double v : m)
+        if (!std::isfinite(v)) return false;
+    for (double v : viewBox)
+        if (!std::isfinite(v)) return false;
+    writer.writeEmptyElement(ns::kSvg, "pattern");
+    writer.writeAttribute("id", text(id));
+    writer.writeAttribute("href", text("#" + p.id));
+    writer.writeAttribute("patternUnits", "userSpaceOnUse");
+    writer.writeAttribute("x", "0");
+    writer.writeAttribute("y", "0");
+    writer.writeAttribute("width", text(formatNumber(width)));
+    writer.writeAttribute("height", text(formatNumber(height)));
+    writer.writeAttribute("viewBox", text(numbers(viewBox, 4)));
+    writer.writeAttribute("preserveAspectRatio", "none");
+    writer.writeAttribute("patternTransform", text("matrix(" + numbers(m, 6) + ")"));
+    return true;
+}
+
 doc::Color meanColor(const doc::Gradient& gradient) {
     float sum[3] = {0, 0, 0};
     for (const doc::GradientStop& stop : gradient.stops) {

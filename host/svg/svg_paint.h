@@ -50,6 +50,12 @@ PatternPlace readPattern(const XmlElement& element, const ElementIndex& ids,
 void writeGradient(QXmlStreamWriter& writer, const std::string& id, const doc::Gradient& g,
                    const Geom::Affine& userToArt);
 
+// A pattern element that shows `p`'s tiles in the user space `userToArt` maps to artwork, its
+// content and all else taken from the pattern `p` was read from: for a pattern the art took
+// along, or art written anew. False, and nothing written, when `p` shows nothing.
+bool writePattern(QXmlStreamWriter& writer, const std::string& id, const doc::Pattern& p,
+                  const Geom::Affine& userToArt);
+
 // One flat colour that stands for the gradient where only a colour can be shown.
 doc::Color meanColor(const doc::Gradient& gradient);
 

@@ -559,8 +559,8 @@ class SourceWriter {
             if (!corners.empty()) a.set(ns::kGaugewren, "corners", corners);
             if (art.type() == doc::ArtType::CompoundPath) a.set(ns::kGaugewren, "compound", "1");
         }
-        // A gradient the art took along is written anew beside it, where the file's still
-        // paints what else refers to it.
+        // A gradient or pattern the art took along is written anew beside it, where the file's
+        // still paints what else refers to it.
         const doc::Appearance& paint = art.appearance();
         static const doc::Appearance plain;
         const doc::Appearance& before = was.appearance ? *was.appearance : plain;
@@ -573,6 +573,14 @@ class SourceWriter {
             movedStroke = fresh_.freshId("gw-gradient-");
             writeGradient(writer_, movedStroke, *paint.strokeGradient, link.ctm);
         }
+        // A pattern likewise, as one that refers to the file's for its content.
+        for (auto [taken, asWritten, movedId] :
+             {std::tuple(&paint.fillPattern, &before.fillPattern, &movedFill),
+              std::tuple(&paint.strokePattern, &before.strokePattern, &movedStroke)})
+            if (*taken && *taken != *asWritten) {
+                const std::string fresh = fresh_.freshId("gw-pattern-");
+                if (writePattern(writer_, fresh, **taken, link.ctm)) *movedId = fresh;
+            }
         const bool opacityChanged = paint.fillOpacity != before.fillOpacity ||
                                     paint.strokeOpacity != before.strokeOpacity ||
                                     paint.opacity != before.opacity;

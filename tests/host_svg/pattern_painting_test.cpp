@@ -46,8 +46,9 @@ QImage rsvgPainting(const std::string& svg, QTemporaryDir& dir, const char* name
 }
 
 // Kept for a look when they differ too much.
-double compared(const QImage& ours, const QImage& theirs, const std::string& name) {
-    const double share = testing::differingShare(ours, theirs, kLevels, kPageEdge);
+double compared(const QImage& ours, const QImage& theirs, const std::string& name,
+                int levels = kLevels) {
+    const double share = testing::differingShare(ours, theirs, levels, kPageEdge);
     if (share > kTolerance || std::getenv("GW_KEEP_PAINTINGS")) {
         const std::string keep = "/tmp/gw-pattern-" + name;
         ours.save(QString::fromStdString(keep + "-host.png"));
@@ -158,8 +159,9 @@ INSTANTIATE_TEST_SUITE_P(Patterns, PatternPaintedLikeRsvg, ::testing::ValuesIn(k
                              return name;
                          });
 
-// Art moved or turned takes its tiles along, as if the drawing had placed it there; a move
-// saved keeps the pattern element, and the independent renderer paints the saved file alike.
+// Art moved or turned takes its tiles along, as if the drawing had placed it there; saved, the
+// file's pattern stays (a turn adds one of its own that refers to it), and the independent
+// renderer paints the saved file alike.
 TEST(PatternPainting, MovedAndTurnedArtTakesItsTilesAlong) {
     ASSERT_TRUE(testing::rsvgAvailable());
     const std::string defs =
@@ -179,14 +181,17 @@ TEST(PatternPainting, MovedAndTurnedArtTakesItsTilesAlong) {
         const char* name;
         doc::Matrix move; // in artwork points, y up
         const char* asDrawn;
-        bool saved; // the writer keeps the element and adds the move
+        // Levels a pixel of the saved file may differ by: the independent renderer paints a
+        // tile turned by patternTransform unturned first and resamples it, softer than under
+        // a turned group. A misplaced tile differs by far more.
+        int savedLevels = kLevels;
     } cases[] = {
-        {"moved", doc::Matrix::translation(17, -8), "translate(17 8)", true},
+        {"moved", doc::Matrix::translation(17, -8), "translate(17 8)"},
         {"turned",
          doc::Matrix::translation(-50, -50)
              .then(doc::Matrix{0.8660254, 0.5, -0.5, 0.8660254, 0, 0})
              .then(doc::Matrix::translation(50, 50)),
-         "rotate(-30 50 50)", false},
+         "rotate(-30 50 50)", 64},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,13 +206,36 @@ TEST(PatternPainting, MovedAndTurnedArtTakesItsTilesAlong) {
         EXPECT_LE(compared(testing::paintPage(*document, kSize, kSize), expected, c.name),
                   kTolerance)
             << "on screen";
-        if (!c.saved) continue;
         const std::string saved = exportSvg(*document);
         EXPECT_NE(saved.find("<pattern id=\"p\""), std::string::npos) << saved;
-        EXPECT_LE(
-            compared(rsvgPainting(saved, dir, "saved"), expected, std::string(c.name) + "-saved"),
-            kTolerance)
+        EXPECT_LE(compared(rsvgPainting(saved, dir, "saved"), expected,
+                           std::string(c.name) + "-saved", c.savedLevels),
+                  kTolerance)
             << "in the saved file";
+    }
+}
+
+// A restyle leaves the pattern paint alone, on screen and in the file; a new fill colour
+// replaces it.
+TEST(PatternPainting, RestyledArtKeepsItsPatternUnlessItsColourChanges) {
+    const std::string svg =
+        page(checker(R"~(patternUnits="userSpaceOnUse" width="10" height="10")~") +
+             R"~(<rect id="r" x="5" y="5" width="40" height="40" fill="url(#p)" stroke="#000"/>)~");
+    for (bool newColour : {false, true}) {
+        SCOPED_TRACE(newColour ? "new colour" : "wider stroke");
+        auto document = testing::load(svg);
+        ASSERT_TRUE(document);
+        doc::Art* art = testing::byId(*document, "r");
+        doc::PathStyle style = art->style();
+        style.strokeWidth = 3;
+        if (newColour) style.fillColor = doc::Color::fromRgb(0, 1, 0);
+        document->setStyle(art, style);
+        EXPECT_EQ(art->appearance().fillPattern.has_value(), !newColour);
+        auto reopened = testing::load(exportSvg(*document));
+        ASSERT_TRUE(reopened);
+        const doc::Art* again = testing::byId(*reopened, "r");
+        EXPECT_EQ(again->appearance().fillPattern.has_value(), !newColour);
+        EXPECT_FLOAT_EQ(again->style().strokeWidth, 3);
     }
 }
 
