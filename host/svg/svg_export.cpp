@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -478,7 +479,13 @@ class Exporter {
         const doc::TextData& text = frame.text();
         const float size = doc_.fontSize(&frame);
         std::string style = styleText(frame.style(), frame.has(doc::attr::Hidden));
+        // Paint servers are placed in the user space under the text's own transform.
+        std::optional<TextPlacement> point;
+        if (text.kind == doc::TextKind::Point) point = placementOf(text.matrix);
+        const Geom::Affine outer = ctm_;
+        if (point && !point->transform.empty()) ctm_ = *parseTransform(point->transform) * outer;
         const std::string appearance = appearanceStyle(frame);
+        ctm_ = outer;
         style += fontStyleText(text.font);
         if (text.orientation == 1) style += ";writing-mode:vertical-rl";
         if (text.kind == doc::TextKind::Area)
@@ -501,8 +508,8 @@ class Exporter {
             writer_.writeAttribute(ns::kGaugewren, "font-size", q(formatNumber(*text.fontSize)));
         const auto lines = splitLines(text.contents);
         const double leading = doc_.leading(&frame);
-        if (text.kind == doc::TextKind::Point) {
-            const TextPlacement placement = placementOf(text.matrix);
+        if (point) {
+            const TextPlacement& placement = *point;
             writer_.writeAttribute("x", q(placement.x));
             writer_.writeAttribute("y", q(placement.y));
             if (!placement.transform.empty())

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <fstream>
+#include <optional>
 #include <ostream>
 
 namespace gw::svg {
@@ -236,6 +237,39 @@ TEST(PatternPainting, RestyledArtKeepsItsPatternUnlessItsColourChanges) {
         const doc::Art* again = testing::byId(*reopened, "r");
         EXPECT_EQ(again->appearance().fillPattern.has_value(), !newColour);
         EXPECT_FLOAT_EQ(again->style().strokeWidth, 3);
+    }
+}
+
+// Text written anew when its words change keeps its paint where it was: a pattern through one
+// of its own that refers to the file's, a gradient (both in the user space under the text's
+// transform).
+TEST(PatternPainting, TextWrittenAnewKeepsItsPaintInPlace) {
+    const std::string defs = checker(R"~(width="0.25" height="0.5")~") +
+                             R"~(<linearGradient id="g"><stop offset="0" stop-color="#f00"/>
+            <stop offset="1" stop-color="#00f"/></linearGradient>)~";
+    for (const char* paint : {"url(#p)", "url(#g)"}) {
+        SCOPED_TRACE(paint);
+        auto placeOf = [&](const doc::Art& text) -> std::optional<doc::Matrix> {
+            const doc::Appearance& a = text.appearance();
+            if (a.fillPattern && a.fillPattern->art.content) return a.fillPattern->tileToArtwork;
+            if (a.fillGradient) return a.fillGradient->toArtwork;
+            return std::nullopt;
+        };
+        auto document = testing::load(page(defs + R"~(<text id="t" x="10" y="50" font-size="30"
+            fill=")~" + paint + R"~(">Tiles</text>)~"));
+        ASSERT_TRUE(document);
+        doc::Art* text = testing::byId(*document, "t");
+        const auto shown = placeOf(*text);
+        ASSERT_TRUE(shown);
+        document->setTextContents(text, "Tiled");
+        auto reopened = testing::load(exportSvg(*document));
+        ASSERT_TRUE(reopened);
+        const auto again = placeOf(*testing::byId(*reopened, "t"));
+        ASSERT_TRUE(again) << "the paint is lost";
+        const double was[] = {shown->a, shown->b, shown->c, shown->d, shown->tx, shown->ty};
+        const double now[] = {again->a, again->b, again->c, again->d, again->tx, again->ty};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NEAR(now[i], was[i], 1e-4) << "placed as shown before saving, entry " << i;
     }
 }
 
