@@ -101,6 +101,8 @@ void addPointText(const Document& d, const Art& frame, Box& box) {
             box.add(m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty);
 }
 
+TextMeasure textMeasure = nullptr;
+
 void addArt(const Document& d, const Art& art, Box& box, bool cached);
 
 // Containers take their members' cached bounds, so an edit re-measures only what it touched;
@@ -124,6 +126,10 @@ void addArt(const Document& d, const Art& art, Box& box, bool cached) {
     case ArtType::TextFrame:
         if (art.framePath())
             addMember(d, *art.framePath(), box, cached);
+        else if (const auto glyphs = textMeasure && !(art.text().font == TextFont{})
+                                         ? textMeasure(d, art)
+                                         : std::nullopt)
+            box.add(*glyphs);
         else
             addPointText(d, art, box);
         break;
@@ -135,6 +141,10 @@ void addArt(const Document& d, const Art& art, Box& box, bool cached) {
 }
 
 } // namespace
+
+void setTextMeasure(TextMeasure measure) {
+    textMeasure = measure;
+}
 
 std::optional<ArtRect> Document::bounds(const Art* art) const {
     const NodeEntry* node = contains(art) ? liveNode(art->key()) : nullptr;

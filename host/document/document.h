@@ -120,6 +120,12 @@ struct DocumentSource {
 // are refused, so every walk of the tree (painting, bounds, export, the dump) may recurse.
 constexpr std::size_t kMaxArtDepth = 512;
 
+// The bounds of a point text's glyphs, from whoever has the fonts (the painting layer, once an
+// application runs); nullopt where it cannot tell. Text that names a font is measured by it;
+// text in the host's own font keeps the estimate it always had, so nothing shown of it moves.
+using TextMeasure = std::optional<ArtRect> (*)(const Document& document, const Art& frame);
+void setTextMeasure(TextMeasure measure);
+
 class Document {
   public:
     Document(); // no layers, one view

@@ -151,4 +151,15 @@ QPainterPath textShape(const doc::Document& document, const doc::Art& frame) {
     return {};
 }
 
+void measureTextByItsGlyphs() {
+    doc::setTextMeasure(
+        [](const doc::Document& document, const doc::Art& frame) -> std::optional<doc::ArtRect> {
+            const QRectF box = textShape(document, frame).boundingRect();
+            if (box.isNull()) return std::nullopt;
+            // Artwork y runs up: the rectangle's bottom() is the glyphs' top.
+            return doc::ArtRect{static_cast<float>(box.left()), static_cast<float>(box.bottom()),
+                                static_cast<float>(box.right()), static_cast<float>(box.top())};
+        });
+}
+
 } // namespace gw::rendering

@@ -1,6 +1,7 @@
 // Text in the font the drawing asks for: read with inheritance, painted as an independent
 // renderer paints it, written back so that it reads the same, and what text can say beyond
 // its font named on opening.
+#include "host/rendering/text_outline.h"
 #include "host/svg/svg_export.h"
 #include "rendering_support.h"
 #include "rsvg_render.h"
@@ -96,6 +97,30 @@ TEST(TextFont, TextIsPaintedInItsFontAsAnIndependentRendererPaintsIt) {
                   kTolerance)
             << "the host's own font paints this fixture alike: it tells nothing";
     }
+}
+
+// What the module measures, hits and snaps to is where the glyphs are; text in the host's font
+// keeps the estimate every log has shown.
+TEST(TextFont, TextThatNamesAFontIsBoundedByItsGlyphs) {
+    testing::ensureGuiApplication();
+    rendering::measureTextByItsGlyphs();
+    auto document = load(page(R"~(<text id="wide" x="10" y="50" font-size="20"
+        style="font-family:'DejaVu Sans';font-weight:bold">WWW</text>
+        <text id="plain" x="10" y="90" font-size="20">WWW</text>)~"));
+    ASSERT_TRUE(document);
+    const doc::Art* wide = byId(*document, "wide");
+    const QRectF glyphs = rendering::textShape(*document, *wide).boundingRect();
+    const auto bounds = document->bounds(wide);
+    ASSERT_TRUE(bounds);
+    EXPECT_NEAR(bounds->left, glyphs.left(), 0.01);
+    EXPECT_NEAR(bounds->right, glyphs.right(), 0.01);
+    EXPECT_NEAR(bounds->bottom, glyphs.top(), 0.01);
+    EXPECT_NEAR(bounds->top, glyphs.bottom(), 0.01);
+    EXPECT_GT(bounds->width(), 0.5 * 20 * 3 * 1.4) << "bold W is far wider than half an em";
+
+    const auto plain = document->bounds(byId(*document, "plain"));
+    ASSERT_TRUE(plain);
+    EXPECT_FLOAT_EQ(plain->width(), 0.5f * 20 * 3) << "the estimate, as before";
 }
 
 TEST(TextFont, FontIsReadFromStyleAttributesAndAncestors) {
