@@ -1,6 +1,5 @@
 // gaugewren-host: opens a window on a drawing, or runs a session script without one.
 #include "apps/gaugewren-host/default_module.h"
-#include "host/rendering/text_outline.h"
 #include "host/runtime/faults.h"
 #include "host/runtime/host.h"
 #include "host/runtime/preference_store.h"
@@ -97,7 +96,6 @@ int main(int argc, char** argv) {
     if (runMode) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
-        gw::rendering::measureTextByItsGlyphs();
         // Modules format numbers with printf and expect a "." from it, whatever the desktop's
         // language.
         std::setlocale(LC_NUMERIC, "C");
@@ -117,7 +115,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    gw::rendering::measureTextByItsGlyphs();
     std::setlocale(LC_NUMERIC, "C"); // as for run: modules expect printf's "."
     return gw::ui::runWindow(options, positional.isEmpty() ? QString() : positional.front());
 }

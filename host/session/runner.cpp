@@ -1,5 +1,6 @@
 #include "host/session/runner.h"
 
+#include "host/rendering/text_outline.h"
 #include "host/runtime/log.h"
 #include "host/session/script.h"
 #include "host/session/session.h"
@@ -157,6 +158,7 @@ CommandTable allCommands() {
 } // namespace
 
 int runScript(const RunOptions& options) {
+    rendering::measureTextByItsGlyphs();
     const QString scriptName = QString::fromStdString(options.script.string());
     QFile scriptFile(scriptName);
     if (!scriptFile.open(QIODevice::ReadOnly)) {

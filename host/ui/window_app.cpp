@@ -1,5 +1,6 @@
 #include "host/ui/window_app.h"
 
+#include "host/rendering/text_outline.h"
 #include "host/ui/main_window.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int runWindow(HostOptions options, const QString& drawing) {
     QCoreApplication::setOrganizationName("Gaugewren");
     QCoreApplication::setApplicationName("Gaugewren Host");
     applyHostLook();
+    rendering::measureTextByItsGlyphs();
     Host host(std::move(options));
     host.start();
     int result = 0;
