@@ -105,6 +105,7 @@ struct TextFont {
     FontFamilies families;
     int weight = 400; // 1 to 1000; 400 normal, 700 bold
     FontStyle style = FontStyle::Normal;
+    float stretch = 100; // width in percent of the normal face: 75 condensed, 125 expanded
     bool operator==(const TextFont&) const = default;
 };
 

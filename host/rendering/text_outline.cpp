@@ -3,6 +3,7 @@
 #include "host/rendering/art_outline.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QStringList>
 #include <QTransform>
@@ -51,6 +52,14 @@ QFont referenceFont(const doc::TextFont& wanted) {
     font.setStyle(wanted.style == doc::FontStyle::Italic    ? QFont::StyleItalic
                   : wanted.style == doc::FontStyle::Oblique ? QFont::StyleOblique
                                                             : QFont::StyleNormal);
+    if (wanted.stretch != 100) {
+        // The installed face nearest in width, as fontconfig chooses for other renderers, and
+        // not Qt's own stretching of it to the exact width asked for.
+        font.setStretch(static_cast<int>(std::lround(wanted.stretch)));
+        const QString face = QFontInfo(font).styleName();
+        font.setStretch(QFont::AnyStretch);
+        if (!face.isEmpty()) font.setStyleName(face);
+    }
     return font;
 }
 

@@ -74,7 +74,8 @@ QJsonObject fontJson(const doc::TextFont& font) {
     static constexpr const char* kStyles[] = {"normal", "italic", "oblique"};
     return {{"families", families},
             {"weight", font.weight},
-            {"style", kStyles[static_cast<int>(font.style)]}};
+            {"style", kStyles[static_cast<int>(font.style)]},
+            {"stretch", font.stretch}};
 }
 
 QJsonObject artJson(const doc::Document& document, const doc::Art& art);

@@ -470,7 +470,8 @@ class Exporter {
         return ";font-family:" +
                fontFamilyText(font.families.empty() ? kHostFamilies : font.families.names()) +
                ";font-weight:" + std::to_string(font.weight) +
-               ";font-style:" + kStyles[static_cast<int>(font.style)];
+               ";font-style:" + kStyles[static_cast<int>(font.style)] +
+               ";font-stretch:" + fontStretchText(font.stretch);
     }
 
     void writeText(const Art& frame) {

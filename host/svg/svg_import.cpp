@@ -1090,9 +1090,11 @@ class Importer {
     void noteUnmodelledText(const XmlElement& e, const ElementStyle& style,
                             const InheritedStyle& outer, bool isSpan) {
         static constexpr std::pair<const char*, const char*> kProperties[] = {
-            {"letter-spacing", "letter spacing"},   {"word-spacing", "word spacing"},
-            {"text-decoration", "text decoration"}, {"baseline-shift", "a baseline shift"},
-            {"font-variant", "a font variant"},     {"font-stretch", "a font width"}};
+            {"letter-spacing", "letter spacing"},
+            {"word-spacing", "word spacing"},
+            {"text-decoration", "text decoration"},
+            {"baseline-shift", "a baseline shift"},
+            {"font-variant", "a font variant"}};
         auto neutral = [](const std::string& value) {
             const auto length = parseLength(value);
             return value == "normal" || value == "none" || value == "baseline" ||

@@ -164,6 +164,24 @@ std::optional<doc::FontStyle> parseFontStyle(std::string_view text) {
     return std::nullopt;
 }
 
+constexpr std::pair<const char*, float> kFontWidths[] = {
+    {"ultra-condensed", 50}, {"extra-condensed", 62.5f},
+    {"condensed", 75},       {"semi-condensed", 87.5f},
+    {"normal", 100},         {"semi-expanded", 112.5f},
+    {"expanded", 125},       {"extra-expanded", 150},
+    {"ultra-expanded", 200}};
+
+// Keywords from ultra-condensed (50 %) to ultra-expanded (200 %), or a percentage.
+std::optional<float> parseFontStretch(std::string_view text) {
+    const std::string value = lower(trim(text));
+    for (auto [name, width] : kFontWidths)
+        if (value == name) return width;
+    const auto length = parseLength(value);
+    if (!length || length->unit != "%" || !(length->value >= 50 && length->value <= 200))
+        return std::nullopt;
+    return static_cast<float>(length->value);
+}
+
 struct Declaration {
     std::string property;
     std::string value;
@@ -211,6 +229,7 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
         if (d.property == "font-family") s.font.families = parent.font.families;
         if (d.property == "font-weight") s.font.weight = parent.font.weight;
         if (d.property == "font-style") s.font.style = parent.font.style;
+        if (d.property == "font-stretch") s.font.stretch = parent.font.stretch;
         return;
     }
     if (d.property.starts_with("--gw-")) {
@@ -302,6 +321,8 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
         if (auto weight = parseFontWeight(v, parent.font.weight)) s.font.weight = *weight;
     } else if (d.property == "font-style") {
         if (auto fontStyle = parseFontStyle(v)) s.font.style = *fontStyle;
+    } else if (d.property == "font-stretch") {
+        if (auto stretch = parseFontStretch(v)) s.font.stretch = *stretch;
     } else if (d.property == "writing-mode") {
         s.orientation = v.starts_with("tb") || v.starts_with("vertical") ? 1 : 0;
     } else if (d.property == "white-space") {
@@ -317,13 +338,13 @@ void apply(ElementStyle& style, const InheritedStyle& parent, const Declaration&
 constexpr const char* kPresentationAttributes[] = {
     "fill", "stroke", "fill-rule", "stroke-width", "stroke-dasharray", "stroke-dashoffset",
     "stroke-linecap", "stroke-linejoin", "stroke-miterlimit", "color", "visibility", "display",
-    "font-size", "font-family", "font-weight", "font-style", "writing-mode", "opacity",
-    "fill-opacity", "stroke-opacity", "stop-color", "stop-opacity", "clip-path", "mask", "marker",
-    "marker-start", "marker-mid", "marker-end", "clip-rule", "image-rendering", "mask-type",
-    "overflow", "mix-blend-mode", "isolation",
+    "font-size", "font-family", "font-weight", "font-style", "font-stretch", "writing-mode",
+    "opacity", "fill-opacity", "stroke-opacity", "stop-color", "stop-opacity", "clip-path", "mask",
+    "marker", "marker-start", "marker-mid", "marker-end", "clip-rule", "image-rendering",
+    "mask-type", "overflow", "mix-blend-mode", "isolation",
     // Not modelled, but named when a drawing uses them.
     "filter", "letter-spacing", "word-spacing", "text-decoration", "text-anchor", "baseline-shift",
-    "font-variant", "font-stretch"};
+    "font-variant"};
 
 bool selectorMatches(std::string_view selector, const XmlElement& element) {
     if (selector.starts_with(".")) {
@@ -421,6 +442,12 @@ std::vector<std::string> parseFontFamilies(std::string_view text) {
         if (pos >= text.size()) return families;
         ++pos; // the comma
     }
+}
+
+std::string fontStretchText(float stretch) {
+    for (auto [name, width] : kFontWidths)
+        if (stretch == width) return name;
+    return formatNumber(stretch) + "%";
 }
 
 std::string fontFamilyText(const std::vector<std::string>& families) {

@@ -92,6 +92,9 @@ std::vector<std::string> parseFontFamilies(std::string_view text);
 // A font-family value that reads back as `families`.
 std::string fontFamilyText(const std::vector<std::string>& families);
 
+// A font-stretch value: the keyword for its width where there is one, else a percentage.
+std::string fontStretchText(float stretch);
+
 // An opacity: a number or a percentage, clamped to 0..1.
 std::optional<double> parseOpacity(std::string_view text);
 

@@ -81,6 +81,7 @@ inline void expectSameArt(const doc::Art& a, const doc::Art& b, const std::strin
     EXPECT_EQ(ca.text->font.families, cb.text->font.families) << where;
     EXPECT_EQ(ca.text->font.weight, cb.text->font.weight) << where;
     EXPECT_EQ(ca.text->font.style, cb.text->font.style) << where;
+    EXPECT_EQ(ca.text->font.stretch, cb.text->font.stretch) << where;
     EXPECT_EQ(ca.text->pathOffset, cb.text->pathOffset) << where;
     EXPECT_EQ(*ca.pluginSource, *cb.pluginSource) << where;
     ASSERT_EQ(a.children().size(), b.children().size()) << where;

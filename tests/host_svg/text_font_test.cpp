@@ -65,6 +65,8 @@ const PaintCase kPaintCases[] = {
         style="font-family:'DejaVu Sans';font-weight:bold">Ag</text>)~"},
     {"italic in a serif face", R"~(<text x="4" y="60" font-size="52"
         style="font-family:'DejaVu Serif';font-style:italic">Ag</text>)~"},
+    {"condensed", R"~(<text x="4" y="60" font-size="52"
+        style="font-family:'DejaVu Sans';font-stretch:condensed">Agm</text>)~"},
     {"family, weight and style inherited from a group", R"~(<g font-family="DejaVu Serif"
         style="font-weight:700;font-style:italic"><text x="4" y="60" font-size="52">Ag</text>
         </g>)~"},
@@ -133,19 +135,19 @@ TEST(TextFont, FontIsReadFromStyleAttributesAndAncestors) {
         {"nothing said: the host's font", R"~(<text id="t">a</text>)~", {}},
         {"quoted and unquoted names, spaces folded, generic names in lower case",
          R"~(<text id="t" style="font-family: 'DejaVu Serif' ,Bitstream   Vera Sans,SERIF">a</text>)~",
-         {{"DejaVu Serif", "Bitstream Vera Sans", "serif"}, 400, FontStyle::Normal}},
+         {{"DejaVu Serif", "Bitstream Vera Sans", "serif"}, 400, FontStyle::Normal, 100}},
         {"style wins over the attribute",
          R"~(<text id="t" font-family="monospace" font-weight="bold" style="font-family:serif;font-weight:300">a</text>)~",
-         {{"serif"}, 300, FontStyle::Normal}},
+         {{"serif"}, 300, FontStyle::Normal, 100}},
         {"oblique with an angle, bolder than the group",
-         R"~(<g font-weight="bold"><text id="t" style="font-style:oblique 10deg;font-weight:bolder">a</text></g>)~",
-         {{}, 900, FontStyle::Oblique}},
+         R"~(<g font-weight="bold" font-stretch="condensed"><text id="t" style="font-style:oblique 10deg;font-weight:bolder">a</text></g>)~",
+         {{}, 900, FontStyle::Oblique, 75}},
         {"unreadable values keep what was inherited",
-         R"~(<g font-family="serif" font-style="italic" font-weight="600"><text id="t" style="font-family:'open;font-style:slanted;font-weight:1200">a</text></g>)~",
-         {{"serif"}, 600, FontStyle::Italic}},
+         R"~(<g font-family="serif" font-style="italic" font-weight="600" font-stretch="150%"><text id="t" style="font-family:'open;font-style:slanted;font-weight:1200;font-stretch:300%">a</text></g>)~",
+         {{"serif"}, 600, FontStyle::Italic, 150}},
         {"inherit takes the group's",
          R"~(<g font-family="cursive"><text id="t" font-family="fantasy" style="font-family:inherit">a</text></g>)~",
-         {{"cursive"}, 400, FontStyle::Normal}},
+         {{"cursive"}, 400, FontStyle::Normal, 100}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,6 +158,7 @@ TEST(TextFont, FontIsReadFromStyleAttributesAndAncestors) {
         EXPECT_EQ(frame->text().font.families, c.font.families);
         EXPECT_EQ(frame->text().font.weight, c.font.weight);
         EXPECT_EQ(frame->text().font.style, c.font.style);
+        EXPECT_EQ(frame->text().font.stretch, c.font.stretch);
     }
 }
 
@@ -182,7 +185,7 @@ TEST(TextFont, TextsUnderAGroupShareTheGroupsFamilyList) {
 // Changed text is written anew: it must say its font, whole, and read back with it.
 TEST(TextFont, SavedTextSaysItsFontAndReadsBackWithIt) {
     auto document = load(testing::drawing(
-        R"~(<g style="font-family:'DejaVu Serif',serif;font-weight:bold;font-style:italic">
+        R"~(<g style="font-family:'DejaVu Serif',serif;font-weight:bold;font-style:italic;font-stretch:condensed">
         <text id="own" x="5" y="40" font-size="20">Serif</text></g>
         <text id="plain" x="5" y="80" font-size="20">Sans</text>
         <text id="odd" x="5" y="95" font-family="Semi;Colon, &quot;It's&quot;">Odd</text>)~"));
@@ -196,12 +199,14 @@ TEST(TextFont, SavedTextSaysItsFontAndReadsBackWithIt) {
     document->setTextContents(odd, "Odd too");
 
     const std::string saved = exportSvg(*document);
-    EXPECT_NE(saved.find("font-family:'DejaVu Serif',serif;font-weight:700;font-style:italic"),
+    EXPECT_NE(saved.find("font-family:'DejaVu "
+                         "Serif',serif;font-weight:700;font-style:italic;font-stretch:condensed"),
               std::string::npos)
         << saved;
     // Other renderers default to another family than the host paints.
-    EXPECT_NE(saved.find("font-family:sans-serif;font-weight:400;font-style:normal"),
-              std::string::npos)
+    EXPECT_NE(
+        saved.find("font-family:sans-serif;font-weight:400;font-style:normal;font-stretch:normal"),
+        std::string::npos)
         << saved;
 
     auto reread = load(saved);
