@@ -43,8 +43,13 @@ Appearance withPaintOf(const Appearance& target, const Appearance& source, const
     Appearance out = target;
     out.fillGradient = paint.fillGradient;
     out.strokeGradient = paint.strokeGradient;
-    out.fillPattern.reset();
-    out.strokePattern.reset();
+    // Tiles stay where they lie, their size kept, so that the target continues the source's
+    // texture; one that shows nothing is not taken, and the target keeps the style's colour.
+    auto taken = [](const std::optional<Pattern>& pattern) {
+        return pattern && pattern->art.content ? pattern : std::nullopt;
+    };
+    out.fillPattern = taken(source.fillPattern);
+    out.strokePattern = taken(source.strokePattern);
     out.fillOpacity = source.fillOpacity;
     out.strokeOpacity = source.strokeOpacity;
     out.opacity = source.opacity;

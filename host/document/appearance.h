@@ -81,10 +81,9 @@ struct Appearance {
 // What is placed in artwork coordinates follows the art through m.
 void transformAppearance(Appearance& appearance, const Matrix& m);
 
-// `target` with the paint of `source` (its gradients and opacities; not what clips, masks or
-// marks it, nor how it blends, nor its patterns, which only the file that holds them can
-// write): a gradient spread over the bounds `to` as it was over `from` (moved only, where either
-// has no width or height).
+// `target` with the paint of `source` (its gradients, patterns and opacities; not what clips,
+// masks or marks it, nor how it blends): a gradient spread over the bounds `to` as it was over
+// `from` (moved only, where either has no width or height), pattern tiles where they lie.
 Appearance withPaintOf(const Appearance& target, const Appearance& source, const ArtRect& from,
                        const ArtRect& to);
 

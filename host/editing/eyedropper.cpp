@@ -42,7 +42,8 @@ EyedropperResult pickStyle(doc::Document& document, const doc::DocumentView& vie
     const std::optional<doc::ArtRect> from = document.bounds(&source);
     for (doc::Art* target : targets) {
         document.setStyle(target, style);
-        // Gradients and opacity go along, a gradient spread over the target as over the source.
+        // Paint and opacity go along: a gradient spread over the target as over the source,
+        // pattern tiles where they lie.
         const std::optional<doc::ArtRect> to = document.bounds(target);
         const doc::ArtRect none;
         document.setAppearance(target, doc::withPaintOf(target->appearance(), source.appearance(),

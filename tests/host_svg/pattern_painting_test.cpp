@@ -273,6 +273,37 @@ TEST(PatternPainting, TextWrittenAnewKeepsItsPaintInPlace) {
     }
 }
 
+// The eyedropper's paint: the target shows the source's tiles where they lie, as if it were
+// filled with the same pattern, and is saved so that the independent renderer paints it alike.
+TEST(PatternPainting, PaintTakenFromPatternedArtIsSavedAsShown) {
+    ASSERT_TRUE(testing::rsvgAvailable());
+    const std::string defs =
+        checker(R"~(patternUnits="userSpaceOnUse" width="20" height="20")~", 20);
+    auto document = testing::load(
+        page(defs + R"~(<rect id="source" x="5" y="5" width="40" height="40" fill="url(#p)"/>
+                        <rect id="target" x="50" y="20" width="40" height="70" fill="#0c0"/>)~",
+             "pt"));
+    ASSERT_TRUE(document);
+    const doc::Art* source = testing::byId(*document, "source");
+    doc::Art* target = testing::byId(*document, "target");
+    document->setStyle(target, source->style());
+    document->setAppearance(target,
+                            doc::withPaintOf(target->appearance(), source->appearance(),
+                                             *document->bounds(source), *document->bounds(target)));
+    ASSERT_TRUE(target->appearance().fillPattern);
+    QTemporaryDir dir;
+    const QImage expected =
+        rsvgPainting(page(defs + R"~(<rect x="5" y="5" width="40" height="40" fill="url(#p)"/>
+                                     <rect x="50" y="20" width="40" height="70" fill="url(#p)"/>)~",
+                          "pt"),
+                     dir, "taken");
+    EXPECT_LE(compared(testing::paintPage(*document, kSize, kSize), expected, "taken"), kTolerance)
+        << "on screen";
+    EXPECT_LE(compared(rsvgPainting(exportSvg(*document), dir, "saved"), expected, "taken-saved"),
+              kTolerance)
+        << "in the saved file";
+}
+
 std::vector<std::string> warningTexts(const ImportResult& result) {
     std::vector<std::string> out;
     for (const ImportWarning& w : result.warnings)
