@@ -36,8 +36,11 @@ QBrush ArtworkPainter::patternBrush(QPainter& painter, const doc::Pattern& patte
         across *= shrink;
         down *= shrink;
     }
-    const int width = std::clamp(static_cast<int>(std::ceil(across - 1e-6)), 1, kMaxTileSide);
-    const int height = std::clamp(static_cast<int>(std::ceil(down - 1e-6)), 1, kMaxTileSide);
+    // Clamped before the cast: one side can be far beyond any int while the area is small.
+    auto pixels = [](double side) {
+        return static_cast<int>(std::clamp(std::ceil(side - 1e-6), 1.0, double(kMaxTileSide)));
+    };
+    const int width = pixels(across), height = pixels(down);
     QImage tile(width, height, QImage::Format_ARGB32_Premultiplied);
     if (tile.isNull()) return Qt::NoBrush; // too large to allocate: left out, no failure
     tile.fill(Qt::transparent);
