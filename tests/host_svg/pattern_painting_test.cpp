@@ -346,6 +346,11 @@ TEST(PatternPainting, HostilePatternsOpenAndPaintBounded) {
               <rect width="5e-5" height="5e-5"/></pattern>
             <rect width="100" height="100" fill="url(#p)"/>)~",
          nullptr},
+        {"a tile long and thin past any pixel count",
+         R"~(<pattern id="p" patternUnits="userSpaceOnUse" width="1e12" height="1e-11">
+              <rect width="5e11" height="1e-11"/></pattern>
+            <rect width="100" height="100" fill="url(#p)"/>)~",
+         nullptr},
         {"one tile of a trillion pixels",
          R"~(<pattern id="p" patternUnits="userSpaceOnUse" width="1e6" height="1e6"
                       patternTransform="scale(1e3)"><rect width="5e5" height="5e5"/></pattern>
