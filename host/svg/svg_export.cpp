@@ -324,13 +324,7 @@ class Exporter {
         writer_.writeAttribute("height", q(formatNumber(height)));
         writer_.writeAttribute("preserveAspectRatio", "none");
         const Geom::Affine m = toAffine(picture.toArtwork) * ctm_.inverse();
-        std::string transform = "matrix(";
-        // Appended piece by piece: GCC 12 at -O3 takes the concatenation for an overlapping copy.
-        for (int i = 0; i < 6; ++i) {
-            if (i) transform += ' ';
-            transform += formatNumber(m[i]);
-        }
-        writer_.writeAttribute("transform", q(transform + ")"));
+        writer_.writeAttribute("transform", q(matrixText(m)));
         const std::string style = (art.has(doc::attr::Hidden) ? ";display:none" : "") + appearance;
         if (!style.empty()) writer_.writeAttribute("style", q(style.substr(1)));
         writer_.writeAttribute(ns::kXlink, "href",

@@ -265,12 +265,7 @@ void writeGradient(QXmlStreamWriter& writer, const std::string& id, const doc::G
         if (g.fr > 0) attribute("fr", g.fr);
     }
     const Geom::Affine m = toAffine(g.toArtwork) * userToArt.inverse();
-    std::string transform = "matrix(";
-    for (int i = 0; i < 6; ++i) {
-        if (i) transform += ' ';
-        transform += formatNumber(m[i]);
-    }
-    writer.writeAttribute("gradientTransform", text(transform + ")"));
+    writer.writeAttribute("gradientTransform", text(matrixText(m)));
     for (const doc::GradientStop& stop : g.stops) {
         writer.writeEmptyElement(ns::kSvg, "stop");
         attribute("offset", stop.offset);
@@ -309,11 +304,8 @@ bool writePattern(QXmlStreamWriter& writer, const std::string& id, const doc::Pa
     // (+ 0: no "-0" in the file)
     const double viewBox[] = {-contentToTile[4] / sx + 0, -contentToTile[5] / sy + 0, 1 / sx,
                               1 / sy};
-    double m[6];
     for (int i = 0; i < 6; ++i)
-        m[i] = turn[i];
-    for (double v : m)
-        if (!std::isfinite(v)) return false;
+        if (!std::isfinite(turn[i])) return false;
     for (double v : viewBox)
         if (!std::isfinite(v)) return false;
     writer.writeEmptyElement(ns::kSvg, "pattern");
@@ -326,7 +318,7 @@ bool writePattern(QXmlStreamWriter& writer, const std::string& id, const doc::Pa
     writer.writeAttribute("height", text(formatNumber(height)));
     writer.writeAttribute("viewBox", text(numbers(viewBox, 4)));
     writer.writeAttribute("preserveAspectRatio", "none");
-    writer.writeAttribute("patternTransform", text("matrix(" + numbers(m, 6) + ")"));
+    writer.writeAttribute("patternTransform", text(matrixText(turn)));
     return true;
 }
 

@@ -643,10 +643,7 @@ class SourceWriter {
             if (own && !before.isSingular() && !link.ctm.isSingular()) {
                 const Geom::Affine moved = before.inverse() * after;
                 const Geom::Affine m = link.ctm * moved * link.ctm.inverse() * *own;
-                std::string text = "matrix(";
-                for (int i = 0; i < 6; ++i)
-                    text += (i ? " " : "") + formatNumber(m[i]);
-                a.set("", "transform", text + ")");
+                a.set("", "transform", matrixText(m));
             }
         }
         patchCommon(a, art, asRead.front());

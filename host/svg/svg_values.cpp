@@ -162,6 +162,16 @@ std::optional<Geom::Affine> parseTransform(std::string_view text) {
 
 // A file never says "nan" or "inf": no reader takes them back. The document holds no such
 // value; should one slip in, 0 keeps the file readable.
+std::string matrixText(const Geom::Affine& m) {
+    // Appended piece by piece: GCC 12 at -O3 takes the concatenation for an overlapping copy.
+    std::string text = "matrix(";
+    for (int i = 0; i < 6; ++i) {
+        if (i) text += ' ';
+        text += formatNumber(m[i]);
+    }
+    return text += ')';
+}
+
 std::string formatNumber(double value) {
     if (!std::isfinite(value)) return "0";
     std::array<char, 32> buffer{};

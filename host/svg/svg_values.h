@@ -33,5 +33,7 @@ std::optional<Geom::Affine> parseTransform(std::string_view text);
 // Shortest text that reads back as the same value.
 std::string formatNumber(double value);
 std::string formatNumber(float value);
+// "matrix(a b c d e f)", each number as formatNumber writes it.
+std::string matrixText(const Geom::Affine& m);
 
 } // namespace gw::svg
