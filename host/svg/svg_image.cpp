@@ -167,9 +167,12 @@ Loaded loadFile(std::string_view href, const fs::path& folder, std::int64_t maxP
 PicturePlacement placePicture(std::string_view preserveAspectRatio, double viewportWidth,
                               double viewportHeight, double pictureWidth, double pictureHeight) {
     std::vector<std::string_view> words;
-    for (std::string_view rest = trim(preserveAspectRatio); !rest.empty(); rest = trim(rest)) {
-        const auto end = std::min(rest.find_first_of(" \t\r\n,"), rest.size());
-        words.push_back(rest.substr(0, end));
+    constexpr std::string_view kSeparators = " \t\r\n,";
+    for (std::string_view rest = preserveAspectRatio; !rest.empty();) {
+        const auto start = std::min(rest.find_first_not_of(kSeparators), rest.size());
+        rest.remove_prefix(start); // a separator of its own, a comma too, must move on
+        const auto end = std::min(rest.find_first_of(kSeparators), rest.size());
+        if (end > 0) words.push_back(rest.substr(0, end));
         rest.remove_prefix(end);
     }
     if (!words.empty() && words.front() == "defer") words.erase(words.begin());

@@ -1,6 +1,7 @@
 // Pictures: shown from embedded data and from files in the drawing's folder; anything else is
 // refused with a warning that names it, and kept in the file.
 #include "host/svg/svg_export.h"
+#include "host/svg/svg_image.h"
 #include "svg_test_support.h"
 
 #include <QBuffer>
@@ -206,6 +207,23 @@ TEST(Pictures, PlacedAsAspectRatioAsks) {
     EXPECT_FLOAT_EQ(bottomRight.x, 50);
     EXPECT_FLOAT_EQ(bottomRight.y, 70);
     EXPECT_EQ(art->anchors().size(), 4u);
+}
+
+// A comma among the words, or a value of commas alone, is read to its end (a comma once read
+// without moving on, and the reading never ended).
+TEST(Pictures, AspectRatioWordsAreReadPastCommas) {
+    struct Case {
+        const char* written;
+        double left;
+        bool clip;
+    };
+    // A 4 x 2 picture in a 40 x 40 viewport: met it is 40 x 20, sliced 80 x 40.
+    for (const Case& c : {Case{"xMaxYMin,slice", -1, true}, Case{",xMinYMid ,, meet,", 0, false},
+                          Case{",,,", 0, false}, Case{"xMidY,,Mid slice", 0, false}}) {
+        const PicturePlacement placed = placePicture(c.written, 40, 40, 4, 2);
+        EXPECT_DOUBLE_EQ(placed.left, c.left) << c.written;
+        EXPECT_EQ(placed.clip, c.clip) << c.written;
+    }
 }
 
 TEST(Pictures, AMovedPictureStaysAPictureOnSave) {
