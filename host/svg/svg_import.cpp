@@ -195,18 +195,16 @@ class Importer {
     }
 
     void noteUnpainted(const XmlElement& e, const ElementStyle* style) {
-        auto note = [&](const std::string& feature, const std::string& what) {
-            noteKeptNotShown(e, feature, what);
-        };
-        if (e.is("foreignObject")) note("foreignObject", "foreign content");
+        if (e.is("foreignObject")) noteKeptNotShown(e, "foreignObject", "foreign content");
         if (!style) return;
         auto declared = [&](const char* property) -> const std::string* {
             auto it = style->declared.find(property);
             return it == style->declared.end() || it->second == "none" ? nullptr : &it->second;
         };
-        if (declared("filter")) note("filter", "a filter effect");
+        if (declared("filter")) noteKeptNotShown(e, "filter", "a filter effect");
         if (auto blend = declared("mix-blend-mode"); blend && !parseBlendMode(*blend))
-            note("mix-blend-mode", "a blend mode the host does not know ('" + *blend + "')");
+            noteKeptNotShown(e, "mix-blend-mode",
+                             "a blend mode the host does not know ('" + *blend + "')");
     }
 
     // ---- what the writer needs of the file ------------------------------------------------
