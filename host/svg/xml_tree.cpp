@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace gw::svg {
 
 std::string_view XmlNode::instructionTarget() const {
@@ -33,6 +35,13 @@ void XmlElement::addAttribute(std::string key, std::string value) {
 }
 
 namespace {
+
+// Tab, line feed and carriage return are the only control characters XML allows.
+bool onlyXmlCharacters(QStringView text) {
+    return std::none_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r';
+    });
+}
 
 // Text as UTF-8 without a QString and a QByteArray made on the way, for the usual ASCII text.
 std::string utf8(QStringView text) {
@@ -261,6 +270,13 @@ std::variant<XmlDocument, SvgError> readXml(std::string_view bytes, std::string_
                 {XmlNode::Kind::Comment, reader.text().toString().toStdString(), nullptr});
             break;
         case QXmlStreamReader::ProcessingInstruction:
+            // The reader lets control characters through here; written back, they would make
+            // a file that no XML reader opens again.
+            if (!onlyXmlCharacters(reader.processingInstructionTarget()) ||
+                !onlyXmlCharacters(reader.processingInstructionData()))
+                return errorAt(fileName, reader.lineNumber(), reader.columnNumber(),
+                               "not well-formed XML: a processing instruction holds a control "
+                               "character");
             siblings().push_back({XmlNode::Kind::ProcessingInstruction,
                                   reader.processingInstructionTarget().toString().toStdString() +
                                       ' ' +

@@ -38,6 +38,9 @@ TEST(SvgImportErrors, RefusedFilesSayWhereAndWhy) {
          "not an absolute length"},
         {"", 1, 0, "not well-formed XML"},
         {entityBomb(), 0, 0, "entities expand the drawing by more than"},
+        // Saved again, such an instruction made a file no XML reader opens.
+        {std::string(kHead) + "</svg>\n<?N" + std::string(3, '\0') + "x?>", 0, 0,
+         "a processing instruction holds a control character"},
     };
     for (const Case& c : cases) {
         ImportResult result = importSvg(c.text, "bad.svg");
